@@ -1,14 +1,20 @@
 // Stand-ins for the session's surroundings: a stopped clock, input that
-// fails, and sinks that refuse every write or remember what was flushed.
+// fails, sinks that refuse every write or remember what was flushed, and a
+// line editor that types a text.
 #ifndef NINES_TESTS_FAKE_WORLD_H_
 #define NINES_TESTS_FAKE_WORLD_H_
 
+#include <cstddef>
 #include <ctime>
 #include <ios>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "session/edited_console.h"
 #include "session/session.h"
 
 namespace nines::testing {
@@ -58,6 +64,27 @@ class FlushedSink final : public std::stringbuf {
 
  private:
   std::string flushed_;
+};
+
+// Hands out the lines of `typed`, one per read, and shows each prompt on
+// `screen` and nothing else, so that the screen gets the bytes the program
+// writes. After the last line it reads as the end of input, or with
+// `failsAtEnd` fails as a terminal that cannot be read. A prompt that does
+// not start a screen line, or a read after the end, is a test failure. It
+// keeps the lines it was asked to remember.
+class ScriptedLineEditor final : public session::LineEditor {
+ public:
+  ScriptedLineEditor(std::string_view typed, std::stringbuf& screen, bool failsAtEnd);
+  std::optional<std::string> readLine(std::string_view prompt, bool remember) override;
+  const std::vector<std::string>& remembered() const { return remembered_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  std::stringbuf& screen_;
+  bool failsAtEnd_;
+  bool ended_ = false;
+  std::vector<std::string> remembered_;
 };
 
 }  // namespace nines::testing
