@@ -27,7 +27,7 @@ echo "-- install into a staging prefix"
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 sameFiles "$scratch/prefix" bin/nines share/man/man1/nines.1.gz \
   $docs/README.md $docs/LICENSE $docs/copyright $docs/changelog.gz
-bash tests/run_goldens.sh "$scratch/prefix/bin/nines"
+bash tests/session/run_goldens.sh "$scratch/prefix/bin/nines"
 
 echo "-- manual page"
 page=$scratch/prefix/share/man/man1/nines.1.gz
@@ -43,7 +43,7 @@ mkdir "$scratch/deb"
 dpkg-deb -x "$deb" "$scratch/deb"
 sameFiles "$scratch/deb" usr/bin/nines usr/share/man/man1/nines.1.gz \
   usr/$docs/README.md usr/$docs/copyright usr/$docs/changelog.gz
-bash tests/run_goldens.sh "$scratch/deb/usr/bin/nines"
+bash tests/session/run_goldens.sh "$scratch/deb/usr/bin/nines"
 # Every tag is shown, info included; an error or a warning fails. (Root
 # needs --allow-root.)
 lintian --allow-root --pedantic --display-info --fail-on error,warning "$deb" ||

@@ -2,7 +2,7 @@
 
 #include "session/rules.h"
 #include "arith/text.h"
-#include "session/time_text.h"
+#include "console/time_text.h"
 
 namespace nines::session {
 namespace {
@@ -47,8 +47,8 @@ void writePairBlock(std::ostream& file, const PairAnswers& answers,
 
 void writeClosingLines(std::ostream& file, std::string_view name, const std::tm& localTime) {
   file << (Text() << "\t\t\t\t\tName:  " << name << "\n\t\t\t\t\tDate:  "
-                  << formatTime(localTime, "%m/%d/%y") << "\n\t\t\t\t\tTime:  "
-                  << formatTime(localTime, "%H:%M:%S"));
+                  << console::formatTime(localTime, "%m/%d/%y") << "\n\t\t\t\t\tTime:  "
+                  << console::formatTime(localTime, "%H:%M:%S"));
 }
 
 }  // namespace nines::session

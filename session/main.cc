@@ -8,18 +8,18 @@
 #include <span>
 
 #include "session/answers_file.h"
-#include "session/check_session.h"
+#include "check/check_session.h"
 #include "session/command_line.h"
-#include "session/edited_console.h"
-#include "session/platform.h"
+#include "console/edited_console.h"
+#include "console/platform.h"
 #include "session/session.h"
-#include "session/system_clock.h"
+#include "console/system_clock.h"
 
 int main(int argc, char* argv[]) {
   // A standard stream that was closed at start cannot be used: the session
   // finds it failed and says so when the run ends.
-  const nines::platform::ClosedStandardStreams closed =
-      nines::platform::holdStandardDescriptors();
+  const nines::console::platform::ClosedStandardStreams closed =
+      nines::console::platform::holdStandardDescriptors();
   // Only the standard streams are used, so they need not pass every insertion
   // through C stdio; they keep their own buffers, still flushed at every line
   // end that asks for it and, through the tie, before every read.
@@ -36,13 +36,13 @@ int main(int argc, char* argv[]) {
     return *status;
   }
   // At a terminal, the lines are read through the platform's line editor.
-  const nines::session::EditedConsole console(std::cin, std::cout,
-                                              nines::platform::terminalLineEditor());
+  const nines::console::EditedConsole console(std::cin, std::cout,
+                                              nines::console::platform::terminalLineEditor());
   if (nines::session::asksForChecking(arguments)) {
-    return nines::session::runCheckSession(std::cin, std::cout, std::cerr);
+    return nines::check::runCheckSession(std::cin, std::cout, std::cerr);
   }
 
-  const nines::session::SystemClock clock;
+  const nines::console::SystemClock clock;
   return nines::session::runSession({
       .in = std::cin,
       .out = std::cout,

@@ -2,7 +2,7 @@
 
 #include "session/answers_file.h"
 #include "session/rules.h"
-#include "session/time_text.h"
+#include "console/time_text.h"
 
 namespace nines::session {
 namespace {
@@ -99,8 +99,8 @@ void showClosingScreen(std::ostream& out, std::time_t now, const std::tm& local,
   out << "\t\t\t\tFenwold" << std::endl;
   out << "\t\t\t\tHarrowmere" << std::endl;
   out << "\t\t\t\tCompile time\t" << compiled.time << " " << compiled.date << std::endl;
-  out << "\t\t\t\tRun time\t" << formatTime(local, "%H:%M:%S") << " "
-      << formatTime(local, "%b %d %Y\n") << std::endl;
+  out << "\t\t\t\tRun time\t" << console::formatTime(local, "%H:%M:%S") << " "
+      << console::formatTime(local, "%b %d %Y\n") << std::endl;
 }
 
 }  // namespace nines::session

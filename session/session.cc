@@ -5,7 +5,7 @@
 
 #include "arith/decimal_integer.h"
 #include "session/answers_file.h"
-#include "session/console_input.h"
+#include "console/console_input.h"
 #include "session/console_report.h"
 #include "session/failure_messages.h"
 #include "session/pages.h"
@@ -15,6 +15,10 @@
 
 namespace nines::session {
 namespace {
+
+using console::readPause;
+using console::readWord;
+using console::WordRead;
 
 // Each with its terminator.
 using NameBuffer = std::array<char, kNameBytes + 1>;

@@ -10,17 +10,10 @@
 #include <ostream>
 #include <string_view>
 
+#include "console/clock.h"
 #include "session/pages.h"
 
 namespace nines::session {
-
-// Calendar time: seconds since the epoch and their local broken-down form.
-class Clock {
- public:
-  virtual ~Clock() = default;
-  virtual std::time_t now() const = 0;
-  virtual std::tm localTime(std::time_t seconds) const = 0;
-};
 
 // Opens the answers file for output, replacing it; a null or failed stream
 // means it could not be opened.
@@ -36,7 +29,7 @@ struct SessionWorld {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  const Clock& clock;
+  const console::Clock& clock;
   CompileStamp compiled;
   AnswersOpener openAnswers;
   // The line of the closing screen that says where the answers file is found

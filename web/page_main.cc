@@ -17,7 +17,7 @@
 #include <streambuf>
 #include <string_view>
 
-#include "session/check_session.h"
+#include "check/check_session.h"
 #include "session/command_line.h"
 #include "session/session.h"
 
@@ -123,7 +123,7 @@ class PageOutput : public std::streambuf {
 };
 
 // The clock as the page reads it.
-class PageClock final : public nines::session::Clock {
+class PageClock final : public nines::console::Clock {
  public:
   std::time_t now() const override { return static_cast<std::time_t>(readPageClock()); }
   std::tm localTime(std::time_t seconds) const override {
@@ -170,7 +170,7 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<char, void (*)(void*)> answersPlace(pageAnswersPlace(), std::free);
   const int status =
       nines::session::asksForChecking(arguments)
-          ? nines::session::runCheckSession(in, out, err)
+          ? nines::check::runCheckSession(in, out, err)
           : nines::session::runSession({
                 .in = in,
                 .out = out,

@@ -6,18 +6,18 @@
 #include <variant>
 
 #include "arith/decimal_integer.h"
-#include "session/calculation.h"
-#include "session/check_report.h"
-#include "session/check_session.h"
+#include "check/calculation.h"
+#include "check/check_report.h"
+#include "check/check_session.h"
 #include "tests/fuzz/occurrences.h"
 
 namespace nines::fuzz {
 namespace {
 
-using session::Calculation;
-using session::Operation;
-using session::Reading;
-using session::Refusal;
+using check::Calculation;
+using check::Operation;
+using check::Reading;
+using check::Refusal;
 
 // The calculations the reader takes, written out once more as a pattern:
 // each number's sign and digits, the operation, and for a division the
@@ -48,11 +48,11 @@ unsigned byteOf(char c) { return static_cast<unsigned char>(c); }
 // "" when the reading of one line is what the pattern says it must be, and
 // a calculation's judgement has its verdicts once each.
 std::string checkLine(std::string_view typed) {
-  const Reading reading = session::readCalculation(typed);
+  const Reading reading = check::readCalculation(typed);
   std::string line(typed.substr(0, typed.size() - (typed.ends_with('\r') ? 1 : 0)));
   const bool tooLong = std::count_if(line.begin(), line.end(), [](char c) {
                          return (byteOf(c) & 0xC0) != 0x80;
-                       }) > static_cast<std::ptrdiff_t>(session::kLineCharacters);
+                       }) > static_cast<std::ptrdiff_t>(check::kLineCharacters);
   if (tooLong) {
     return refused(reading, Refusal::tooLong) ? "" : "a line too long is not refused as such";
   }
@@ -70,7 +70,7 @@ std::string checkLine(std::string_view typed) {
     return refused(reading, Refusal::blank) ? "" : "a blank line is not refused as blank";
   }
   const bool finish = line.substr(first, line.find_last_not_of(" \t") + 1 - first) == "x";
-  if (finish != std::holds_alternative<session::Finish>(reading)) return "x misread";
+  if (finish != std::holds_alternative<check::Finish>(reading)) return "x misread";
   if (finish) return "";
 
   std::smatch match;
@@ -92,7 +92,7 @@ std::string checkLine(std::string_view typed) {
   }
 
   std::ostringstream out;
-  session::printJudgement(out, *calculation);
+  check::printJudgement(out, *calculation);
   const std::string shown = out.str();
   if (occurrences(shown, "\nCasting out nines finds ") != 1 ||
       occurrences(shown, "\nCasting out elevens finds ") > 1 ||
@@ -116,7 +116,7 @@ std::string checkCalculations(std::string_view input) {
     if (const std::string failure = checkLine(line); !failure.empty()) {
       return "\"" + std::string(line) + "\": " + failure;
     }
-    if (std::holds_alternative<session::Finish>(session::readCalculation(line))) break;
+    if (std::holds_alternative<check::Finish>(check::readCalculation(line))) break;
   }
 
   // The session answers each with a verdict or a refusal, then prompts
@@ -124,7 +124,7 @@ std::string checkCalculations(std::string_view input) {
   std::istringstream in{std::string(input)};
   std::ostringstream out;
   std::ostringstream err;
-  const int status = session::runCheckSession(in, out, err);
+  const int status = check::runCheckSession(in, out, err);
   if (status != 0 || !err.str().empty()) {
     return "status " + std::to_string(status) + ", " + err.str();
   }

@@ -6,7 +6,7 @@
 
 #include "arith/decimal_integer.h"
 #include "session/session.h"
-#include "tests/gmp_reference.h"
+#include "tests/arith/gmp_reference.h"
 
 namespace nines::fuzz {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "gtest/gtest.h"
 #include "tests/fuzz/checks.h"
-#include "tests/read_file.h"
+#include "tests/session/read_file.h"
 
 namespace nines::fuzz {
 namespace {

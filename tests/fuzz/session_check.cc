@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "session/session.h"
-#include "tests/fake_world.h"
+#include "tests/console/fake_world.h"
 #include "tests/fuzz/occurrences.h"
 
 namespace nines::fuzz {
