@@ -4,68 +4,19 @@
 #include <array>
 #include <optional>
 
+#include "console/characters.h"
+
 namespace nines::check {
 namespace {
 
 constexpr std::string_view kTimes = "\u00d7";      // ×
 constexpr std::string_view kDividedBy = "\u00f7";  // ÷
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using console::isBlank;
+using console::isDigit;
+
 // What people put between groups of digits.
 bool isGroupingMark(char c) { return c == ',' || c == '.' || c == '\'' || c == '_'; }
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 character that `rest` starts with, or
-// 0: no overlong form, no surrogate, nothing past U+10FFFF.
-std::size_t characterLength(std::string_view rest) {
-  const auto byte = [rest](std::size_t i) {
-    return i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u;
-  };
-  const unsigned lead = byte(0);
-  // The second byte's range narrows for the leads that could go astray.
-  unsigned low = 0x80;
-  unsigned high = 0xBF;
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    length = 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  }
-  if (length <= 1) return length;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!isContinuationByte(static_cast<char>(byte(i)))) return 0;
-  }
-  return length;
-}
-
-// True when the line is printable text: tabs, and no other control
-// character, and UTF-8 throughout.
-bool isText(std::string_view line) {
-  while (!line.empty()) {
-    const unsigned char c = static_cast<unsigned char>(line[0]);
-    if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
-    const std::size_t length = characterLength(line);
-    if (length == 0) return false;
-    line.remove_prefix(length);
-  }
-  return true;
-}
-
-// Every byte that does not continue a UTF-8 character starts one.
-std::size_t countCharacters(std::string_view line) {
-  return static_cast<std::size_t>(
-      std::count_if(line.begin(), line.end(), [](char c) { return !isContinuationByte(c); }));
-}
 
 // Walks a line from the left. The first mistake is kept and ends the walk:
 // each step after it does nothing.
@@ -192,8 +143,8 @@ class Parser {
 
 Reading readCalculation(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
-  if (countCharacters(line) > kLineCharacters) return Refusal::tooLong;
-  if (!isText(line)) return Refusal::notText;
+  if (console::countCharacters(line) > kLineCharacters) return Refusal::tooLong;
+  if (!console::isPrintableText(line)) return Refusal::notText;
   const std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos) return Refusal::blank;
   const std::string_view trimmed = line.substr(first, line.find_last_not_of(" \t") + 1 - first);

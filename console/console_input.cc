@@ -4,14 +4,12 @@
 #include <streambuf>
 #include <string>
 
+#include "console/characters.h"
+
 namespace nines::console {
 namespace {
 
 using Traits = std::char_traits<char>;
-
-bool isBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Calls `step` on the stream's buffer. A file buffer reports a read error by
 // throwing; the stream is then marked bad, as the stream's own reads would
@@ -46,7 +44,7 @@ bool skipBlanks(std::istream& in) {
       in.setstate(std::ios::eofbit | std::ios::failbit);
       return false;
     }
-    if (!isBlank(c)) return true;
+    if (!isWhiteSpace(c)) return true;
     advance(in);
   }
 }
@@ -56,18 +54,14 @@ bool skipBlanks(std::istream& in) {
 // name in any script is still made of whole characters. Bytes that are not
 // UTF-8 are cut where they stand.
 std::size_t lengthOfWholeCharacters(std::span<const char> word, std::size_t kept) {
-  const auto byte = [&word](std::size_t i) { return static_cast<unsigned char>(word[i]); };
-  // The last character's first byte is the last byte that does not continue
-  // one (10xxxxxx), at most three bytes back.
-  std::size_t start = kept;
-  while (start > 0 && kept - start < 3 && (byte(start - 1) & 0xC0) == 0x80) --start;
-  if (start == 0) return kept;
-  const unsigned char first = byte(start - 1);
-  const std::size_t needed = first >= 0xF0 && first <= 0xF7   ? 4
-                             : first >= 0xE0 && first <= 0xEF ? 3
-                             : first >= 0xC0 && first <= 0xDF ? 2
-                                                              : 1;
-  return kept - (start - 1) < needed ? start - 1 : kept;
+  // A character cut short keeps at most three of its bytes: its lead is one
+  // of the last three kept, with only continuation bytes after it.
+  for (std::size_t back = 1; back <= std::min<std::size_t>(3, kept); ++back) {
+    const char byte = word[kept - back];
+    if (isContinuationByte(byte)) continue;
+    return back < sequenceLength(byte) ? kept - back : kept;
+  }
+  return kept;
 }
 
 // The stream's word that readPause sets to 1 while it reads.
@@ -97,7 +91,7 @@ WordRead readWord(std::istream& in, std::span<char> buffer) {
       in.setstate(std::ios::eofbit);
       break;
     }
-    if (isBlank(c)) break;
+    if (isWhiteSpace(c)) break;
     if (length < capacity) buffer[length] = Traits::to_char_type(c);
     ++length;
     advance(in);

@@ -10,6 +10,7 @@
 #include <ios>
 #include <limits>
 
+#include "console/characters.h"
 #include "console/platform.h"
 
 namespace nines::console::platform {
@@ -28,7 +29,7 @@ std::string withTabsExpanded(std::string_view prompt) {
       column += blanks;
     } else {
       expanded += c;
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+      if (!isContinuationByte(c)) ++column;
     }
   }
   return expanded;

@@ -36,6 +36,12 @@ TEST(ReadWordTest, KeepsAtMostTheBufferAndDropsTheRest) {
       {"\u0e2a\u0e21\u0e0a\u0e32\u0e22", {"\u0e2a\u0e21"}, {15}},
       {"abc\U0001D11E", {"abc\U0001D11E"}, {7}},
       {"abcdef\U0001D11E", {"abcdef"}, {10}},
+      // A face takes four bytes and the euro sign three: one cut short at
+      // the cut goes, one that ends right there stays.
+      {"abcd\U0001F600", {"abcd"}, {8}},
+      {"abcd\u20ac\u20ac", {"abcd\u20ac"}, {10}},
+      {"ab\u20ac\u20ac", {"ab\u20ac"}, {8}},
+      {"\U0001F600\u20ac!", {"\U0001F600\u20ac"}, {8}},
       {"abcdef\xff\xff", {"abcdef\xff"}, {8}},
       {"ab\x80\x80\x80\x80\x80\x80", {"ab\x80\x80\x80\x80\x80"}, {8}},
       {std::string(10'000'000, '7'), {"7777777"}, {10'000'000}},

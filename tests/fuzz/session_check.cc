@@ -57,7 +57,7 @@ class Reader {
 struct ByteRange {
   unsigned char low, high;
 };
-constexpr ByteRange kLead2{0xC0, 0xDF}, kLead3{0xE0, 0xEF}, kLead4{0xF0, 0xF7};
+constexpr ByteRange kLead2{0xC2, 0xDF}, kLead3{0xE0, 0xEF}, kLead4{0xF0, 0xF4};
 constexpr ByteRange kContinuation{0x80, 0xBF};
 const std::vector<std::vector<ByteRange>> kCutShort = {
     {kLead2},        {kLead3}, {kLead3, kContinuation}, {kLead4}, {kLead4, kContinuation},
