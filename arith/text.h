@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <ios>
 #include <ostream>
@@ -37,8 +38,11 @@ class Text {
     return *this;
   }
   Text& operator<<(char c) { return *this << std::string_view(&c, 1); }
-  Text& operator<<(int n) {
-    char digits[12];
+  // Any integer but a character or a truth value.
+  template <std::integral Integer>
+    requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>)
+  Text& operator<<(Integer n) {
+    char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
   }

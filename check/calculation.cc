@@ -25,15 +25,15 @@ class Parser {
   explicit Parser(std::string_view line) : rest_(line) {}
 
   Reading read() {
-    const DecimalInteger a = number(kOperandDigitsAtMost, /*remainderMayFollow=*/false);
+    const DecimalInteger a = number(kOperandDigits, /*remainderMayFollow=*/false);
     const Operation operation = readOperation();
-    const DecimalInteger b = number(kOperandDigitsAtMost, /*remainderMayFollow=*/false);
+    const DecimalInteger b = number(kOperandDigits, /*remainderMayFollow=*/false);
     const bool division = operation == Operation::divide;
     if (division && b.isZero()) refuse(Refusal::divisionByZero);
     expect('=');
-    const DecimalInteger answer = number(kAnswerDigitsAtMost, division);
+    const DecimalInteger answer = number(kAnswerDigits, division);
     DecimalInteger remainder(0);
-    if (division && remainderMark()) remainder = number(kAnswerDigitsAtMost, false);
+    if (division && remainderMark()) remainder = number(kAnswerDigits, false);
     skipBlanks();
     if (!rest_.empty()) refuse(Refusal::shape);
     if (refusal_) return *refusal_;
@@ -68,7 +68,7 @@ class Parser {
   // What touches the digits must be a blank, "=" or an operation, or, where
   // a remainder may follow, "r" or "R"; and blanks must not be followed by
   // more digits.
-  DecimalInteger number(int maxDigits, bool remainderMayFollow) {
+  DecimalInteger number(std::size_t maxDigits, bool remainderMayFollow) {
     if (refusal_) return DecimalInteger(0);
     skipBlanks();
     char sign = '+';
@@ -101,11 +101,11 @@ class Parser {
         if (after != std::string_view::npos && isDigit(rest_[after])) refuse(Refusal::grouping);
       }
     }
-    if (count > static_cast<std::size_t>(maxDigits)) refuse(Refusal::tooManyDigits);
+    if (count > maxDigits) refuse(Refusal::tooManyDigits);
     if (refusal_) return DecimalInteger(0);
 
     // The value type reads a sign and digits from a terminated text.
-    std::array<char, kAnswerDigitsAtMost + 2> text{};
+    std::array<char, kAnswerDigits + 2> text{};
     text[0] = sign;
     std::copy(digits.begin(), digits.end(), text.begin() + 1);
     return DecimalInteger(text.data());

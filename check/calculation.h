@@ -9,16 +9,13 @@
 #include <variant>
 
 #include "arith/decimal_integer.h"
+#include "session/limits.h"
 
 namespace nines::check {
 
-// The longest line read, in characters; a character takes at most four
-// bytes in UTF-8.
-inline constexpr std::size_t kLineCharacters = 200;
-// The most digits A and B may have (as the dialogue's operands), and C,
-// which holds a product of two such numbers with room to be wrong.
-inline constexpr int kOperandDigitsAtMost = 38;
-inline constexpr int kAnswerDigitsAtMost = 77;
+using session::kAnswerDigits;
+using session::kLineCharacters;
+using session::kOperandDigits;
 
 enum class Operation { add, subtract, multiply, divide };
 
@@ -44,7 +41,7 @@ enum class Refusal {
   operation,       // no + - * / (nor × ÷ :) between the numbers
   grouping,        // a number split by a comma, point, apostrophe, underscore or blank
   notADigit,       // a letter or other mark in a number
-  tooManyDigits,   // more than kOperandDigitsAtMost or kAnswerDigitsAtMost
+  tooManyDigits,   // more than kOperandDigits or kAnswerDigits
   divisionByZero,  // a divisor of 0
 };
 

@@ -5,9 +5,11 @@
 #include <variant>
 
 #include "check/calculation.h"
+#include "arith/text.h"
 #include "check/check_report.h"
 #include "console/console_input.h"
 #include "session/failure_messages.h"
+#include "session/limits.h"
 
 namespace nines::check {
 namespace {
@@ -30,25 +32,31 @@ constexpr std::string_view kHeading =
     "division's remainder follows r.\n"
     "Type x to finish.\n";
 constexpr std::string_view kPrompt = "\n> ";
+static_assert(session::namesNumber(kHeading, kOperandDigits));
 
 // Room for the longest line that is read whole: each character may take
 // four bytes, and a CR may end it. A longer line is refused unread.
 constexpr std::size_t kLineBytes = 4 * kLineCharacters + 1;
 
-std::string_view refusalText(Refusal refusal) {
+// What is wrong with a line that is not a calculation, in a line of its own.
+Text refusalText(Refusal refusal) {
+  Text text;
   switch (refusal) {
-    case Refusal::tooLong: return "Too long: type at most 200 characters.";
-    case Refusal::notText: return "That line is not all text: type it again.";
-    case Refusal::blank: return "Type a calculation, as 23 * 14 = 322, or x.";
-    case Refusal::shape: return "A part is missing or misplaced: A op B = C.";
+    case Refusal::tooLong:
+      return text << "Too long: type at most " << kLineCharacters << " characters.";
+    case Refusal::notText: return text << "That line is not all text: type it again.";
+    case Refusal::blank: return text << "Type a calculation, as 23 * 14 = 322, or x.";
+    case Refusal::shape: return text << "A part is missing or misplaced: A op B = C.";
     case Refusal::operation:
-      return "Unknown operation: use + - * / (or \u00d7 \u00f7 :).";
-    case Refusal::grouping: return "No commas, points or blanks: write 1234567.";
-    case Refusal::notADigit: return "A number has a letter or mark: digits only.";
-    case Refusal::tooManyDigits: return "Too many digits: A, B up to 38, C up to 77.";
-    case Refusal::divisionByZero: return "No division by 0: divide by another number.";
+      return text << "Unknown operation: use + - * / (or \u00d7 \u00f7 :).";
+    case Refusal::grouping: return text << "No commas, points or blanks: write 1234567.";
+    case Refusal::notADigit: return text << "A number has a letter or mark: digits only.";
+    case Refusal::tooManyDigits:
+      return text << "Too many digits: A, B up to " << kOperandDigits << ", C up to "
+                  << kAnswerDigits << ".";
+    case Refusal::divisionByZero: return text << "No division by 0: divide by another number.";
   }
-  return "";
+  return text;
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ int runCheckSession(std::istream& in, std::ostream& out, std::ostream& err) {
                                 : readCalculation({line.data(), read.kept});
     if (std::holds_alternative<Finish>(reading)) break;
     if (const Refusal* refusal = std::get_if<Refusal>(&reading)) {
-      out << refusalText(*refusal) << "\n";
+      out << (refusalText(*refusal) << "\n");
     } else {
       printJudgement(out, std::get<Calculation>(reading));
     }

@@ -1,6 +1,7 @@
 #include "session/pages.h"
 
 #include "session/answers_file.h"
+#include "session/limits.h"
 #include "session/rules.h"
 #include "console/time_text.h"
 
@@ -66,6 +67,8 @@ constexpr std::string_view kPageLimits =
     " incorrect: when the check fails, the answer is surely wrong.\n\n"
     " The program sometimes takes 30-40 seconds to complete.  Wait for prompts.\n\n"
     "\n\n\n\n\n\n\n\n\n";
+
+static_assert(namesNumber(kPageWhatItDoes, kOperandDigits));
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "session/pages.h"
 #include "session/pair_answers.h"
 #include "session/quotient_approximation.h"
+#include "session/limits.h"
 #include "session/rules.h"
 
 namespace nines::session {
@@ -30,15 +31,33 @@ constexpr std::string_view kGuide =
     "    -->|                                       | <------  (38 spaces + 1)";
 constexpr std::string_view kShortGuide = "    -->|                                       |<---";
 constexpr std::string_view kExitHint = "   ( or enter \"x\", and enter \"x\" again, to exit )";
+constexpr std::string_view kFirstPrompt =
+    " Enter a string of 38 or fewer digits preceded by a - sign if desired";
+constexpr std::string_view kNextPrompt =
+    " Do another?  Enter a +/- string of 38 or fewer digits.  No commas.\n";
+constexpr std::string_view kSecondPrompt = "\n Enter a second +/- string of 38 or fewer digits";
+constexpr std::string_view kTooLong =
+    "\n That entry is too long: enter 38 or fewer digits, with a sign if desired.";
+
+// The texts say how many digits an operand may have, and the guides mark
+// the room for them: one place for each digit and one for the sign.
+static_assert(namesNumber(kGuide, kOperandDigits) && namesNumber(kFirstPrompt, kOperandDigits) &&
+              namesNumber(kNextPrompt, kOperandDigits) &&
+              namesNumber(kSecondPrompt, kOperandDigits) && namesNumber(kTooLong, kOperandDigits));
+constexpr std::size_t roomMarked(std::string_view guide) {
+  const std::size_t opening = guide.find('|');
+  return guide.find('|', opening + 1) - opening - 1;
+}
+static_assert(roomMarked(kGuide) == kOperandChars && roomMarked(kShortGuide) == kOperandChars);
 
 void promptFirstOperand(std::ostream& out, bool firstPass) {
   out << (firstPass ? "\n" : "\n\n") << kRule25 << std::endl;
   out << kRule25 << std::endl << std::endl;
   if (firstPass) {
-    out << " Enter a string of 38 or fewer digits preceded by a - sign if desired" << std::endl;
+    out << kFirstPrompt << std::endl;
     out << " or optionally by a + sign.  Omit commas." << std::endl;
   } else {
-    out << " Do another?  Enter a +/- string of 38 or fewer digits.  No commas.\n";
+    out << kNextPrompt;
   }
   out << kExitHint << std::endl << std::endl;
   out << kGuide << std::endl << kIndent;
@@ -46,10 +65,10 @@ void promptFirstOperand(std::ostream& out, bool firstPass) {
 
 void promptSecondOperand(std::ostream& out, bool firstPass) {
   if (firstPass) {
-    out << "\n Enter a second +/- string of 38 or fewer digits:\n";
+    out << kSecondPrompt << ":\n";
     out << "  ( or \"x\" to exit )" << std::endl << std::endl;
   } else {
-    out << "\n Enter a second +/- string of 38 or fewer digits\n";
+    out << kSecondPrompt << "\n";
     out << "   ( or \"x\" to exit )" << std::endl << std::endl;
   }
   out << kShortGuide << std::endl << kIndent;
@@ -67,8 +86,7 @@ void readOperand(std::istream& in, std::ostream& out, OperandBuffer& text,
       return;
     }
     if (word.length < text.size() || text[0] == kExit) return;
-    out << "\n That entry is too long: enter 38 or fewer digits, with a sign if desired."
-        << std::endl << std::endl;
+    out << kTooLong << std::endl << std::endl;
     out << guide << std::endl << kIndent;
   }
 }

@@ -19,12 +19,6 @@ namespace nines::session {
 // means it could not be opened.
 using AnswersOpener = std::function<std::unique_ptr<std::ostream>()>;
 
-// The longest words the dialogue keeps: an operand text is a sign and
-// kOperandDigits digits, and a name kNameBytes bytes.
-inline constexpr std::size_t kOperandDigits = 38;
-inline constexpr std::size_t kOperandChars = kOperandDigits + 1;
-inline constexpr std::size_t kNameBytes = 31;
-
 struct SessionWorld {
   std::istream& in;
   std::ostream& out;

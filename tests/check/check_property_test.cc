@@ -62,7 +62,7 @@ class Calculations {
     if (kind == 2) changed = right + 9 * times;
     if (kind == 3) changed = right + 11 * times;
     if (kind == 4) changed = right + 99 * times;
-    if (kind == 7) number(changed, kAnswerDigitsAtMost);
+    if (kind == 7) number(changed, static_cast<int>(kAnswerDigits));
     if (kind == 5 || kind == 6) {
       if (length < 2) {
         changed = right + 9;
@@ -95,7 +95,7 @@ class Calculations {
  private:
   std::mt19937 random_;
   std::string digits_;
-  std::array<char, kAnswerDigitsAtMost + 3> text_;
+  std::array<char, kAnswerDigits + 3> text_;
 };
 
 TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
@@ -111,8 +111,8 @@ TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
   int checked = 0;
   for (int i = 0; i < 100'000 && !::testing::Test::HasFailure(); ++i) {
     const int op = i % 4;
-    source.number(a, kOperandDigitsAtMost);
-    source.number(b, kOperandDigitsAtMost);
+    source.number(a, static_cast<int>(kOperandDigits));
+    source.number(b, static_cast<int>(kOperandDigits));
     if (op == 3 && b == 0) b = 7;
     if (op == 0) right = a + b;
     if (op == 1) right = a - b;

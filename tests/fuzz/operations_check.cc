@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "arith/decimal_integer.h"
-#include "session/session.h"
+#include "session/limits.h"
 #include "tests/arith/gmp_reference.h"
 
 namespace nines::fuzz {

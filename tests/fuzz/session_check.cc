@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/limits.h"
 #include "session/session.h"
 #include "tests/console/fake_world.h"
 #include "tests/fuzz/occurrences.h"
