@@ -3,7 +3,9 @@
 #ifndef NINES_ARITH_DECIMAL_INTEGER_H_
 #define NINES_ARITH_DECIMAL_INTEGER_H_
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string_view>
@@ -76,6 +78,8 @@ class [[nodiscard]] DecimalInteger {
   // True when the magnitude is zero, whatever the sign flag: "-0" is zero
   // here, though it does not compare equal to 0.
   bool isZero() const { return significantDigits == 0; }
+  // The same digits with sign flag 1: |this|.
+  DecimalInteger magnitude() const { return DecimalInteger(digits, 1); }
 
   // The digit magnitude at index i, 0..79.
   int digitAt(int i) const { return digits[static_cast<std::size_t>(i)]; }
@@ -172,6 +176,18 @@ struct DecimalInteger::Division {
 inline constexpr std::string_view kChainArrow = "  ->  ";
 // What a console chain starts with, five tabs in.
 inline constexpr std::string_view kChainLead = "\t\t\t\t\t->  ";
+
+// The digits of a value's magnitude as text, held in the object: "0" for
+// zero, else the significant digits ("1657488" for -1657488).
+class DigitText {
+ public:
+  explicit DigitText(const DecimalInteger& value);
+  std::string_view view() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, kDigitCount> chars_;
+  std::size_t size_;
+};
 
 // Writes " undefined"; or " out of range" and a line end; or the value: a
 // blank and the digits when non-negative ("0 " for zero), "-" and the digits

@@ -1,6 +1,6 @@
 // Stream insertion of a value and its proof chain, each built whole in a
 // Text and inserted once.
-#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <ostream>
@@ -11,22 +11,26 @@
 
 namespace nines {
 
+DigitText::DigitText(const DecimalInteger& value) : chars_{'0'}, size_(1) {
+  const int length = value.countSignificantDigits();
+  if (length == 0) return;
+  size_ = static_cast<std::size_t>(length);
+  for (int i = 0; i < length; ++i) {
+    chars_[static_cast<std::size_t>(i)] =
+        static_cast<char>('0' + value.digitAt(kDigitCount - length + i));
+  }
+}
+
 std::ostream& operator<<(std::ostream& out, const DecimalInteger& value) {
   if (value.isUndefined()) return out << " undefined";
   if (value.isOutOfRange()) return out << " out of range" << std::endl;
 
   Text text;
-  const int length = value.countSignificantDigits();
-  if (length == 0) text << '0';
+  if (value.isZero()) text << '0';
   if (value.isNonNegative()) text << ' ';
-  if (length > 0) {
+  if (!value.isZero()) {
     if (!value.isNonNegative()) text << '-';
-    std::array<char, kDigitCount> digits;
-    for (int i = 0; i < length; ++i) {
-      digits[static_cast<std::size_t>(i)] =
-          static_cast<char>('0' + value.digitAt(kDigitCount - length + i));
-    }
-    text << std::string_view(digits.data(), static_cast<std::size_t>(length));
+    text << DigitText(value).view();
   }
   return out << text;
 }

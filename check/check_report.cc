@@ -43,19 +43,11 @@ bool sameNumber(const DecimalInteger& x, const DecimalInteger& y) {
   return (x.isZero() && y.isZero()) || x == y;
 }
 
-DecimalInteger magnitude(const DecimalInteger& v) {
-  return v.isNonNegative() ? v : DecimalInteger(0) - v;
-}
-
 // Adds the value as it is written in a sentence: "-58", "122", and "0" for
 // either zero.
 void appendNumber(Text& text, const DecimalInteger& v) {
-  const int length = v.countSignificantDigits();
-  if (length == 0) text << '0';
-  if (length > 0 && !v.isNonNegative()) text << '-';
-  for (int i = kDigitCount - length; i < kDigitCount; ++i) {
-    text << static_cast<char>('0' + v.digitAt(i));
-  }
+  if (!v.isZero() && !v.isNonNegative()) text << '-';
+  text << DigitText(v).view();
 }
 
 // The answer the dialogue gives, and for a division its remainder (0
@@ -154,7 +146,7 @@ void printWhyNinesMissed(std::ostream& out, const Calculation& c, const RightAns
   if (c.operation != Operation::divide) {
     Text offBy;
     offBy << kOffBy;
-    appendNumber(offBy, magnitude(c.answer - right.answer));
+    appendNumber(offBy, (c.answer - right.answer).magnitude());
     out << (offBy << kAMultipleOfNine) << "\n" << blindness << "\n";
     return;
   }
@@ -167,9 +159,9 @@ void printWhyNinesMissed(std::ostream& out, const Calculation& c, const RightAns
   }
   const bool remainderFits = c.remainder.isZero() ||
                              (!c.a.isZero() && c.remainder.isNonNegative() == c.a.isNonNegative() &&
-                              magnitude(c.remainder) < magnitude(c.b));
+                              c.remainder.magnitude() < c.b.magnitude());
   if (remainderFits) return;
-  out << (magnitude(c.remainder) >= magnitude(c.b) ? kRemainderTooLarge : kRemainderSign)
+  out << (c.remainder.magnitude() >= c.b.magnitude() ? kRemainderTooLarge : kRemainderSign)
       << "\n";
 }
 

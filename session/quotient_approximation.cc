@@ -1,6 +1,5 @@
 #include "session/quotient_approximation.h"
 
-#include <array>
 #include <cassert>
 #include <cstddef>
 #include <string_view>
@@ -49,21 +48,6 @@ constexpr Layout kFile = {
     "\n\n",
 };
 
-// Appends the magnitude of `value` as a plain decimal integer: "0" for zero.
-void appendMagnitude(Text& text, const DecimalInteger& value) {
-  const int length = value.countSignificantDigits();
-  if (length == 0) {
-    text << '0';
-    return;
-  }
-  std::array<char, kDigitCount> digits;
-  for (int i = 0; i < length; ++i) {
-    digits[static_cast<std::size_t>(i)] =
-        static_cast<char>('0' + value.digitAt(kDigitCount - length + i));
-  }
-  text << std::string_view(digits.data(), static_cast<std::size_t>(length));
-}
-
 // The leading zeros that put the nine places in position.
 std::string_view leadingZeros(std::int32_t nineDigits) {
   if (nineDigits == 0) return "";
@@ -99,9 +83,9 @@ void writeMixedAndDecimal(std::ostream& out, const PairAnswers& answers,
   // The bar widens from a divisor of 100000, six digits.
   Text fraction;
   fraction << (q < 0 ? layout.negativeJoiner : "  +  ");
-  appendMagnitude(fraction, answers.remainder);
+  fraction << DigitText(answers.remainder).view();
   fraction << (answers.second.countSignificantDigits() <= 5 ? "/" : " / ");
-  appendMagnitude(fraction, answers.second);
+  fraction << DigitText(answers.second).view();
   out << (fraction << layout.betweenForms);
 
   // The integral part is the quotient unless its magnitude is zero; a zero
