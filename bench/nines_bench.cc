@@ -18,10 +18,8 @@
 #include <vector>
 
 #include "arith/decimal_integer.h"
-#include "session/answers_file.h"
-#include "session/console_report.h"
 #include "session/pair_answers.h"
-#include "session/quotient_approximation.h"
+#include "session/pair_report.h"
 
 namespace {
 
@@ -124,13 +122,10 @@ class Discard final : public std::streambuf {
   std::array<char, 4096> area_;
 };
 
-// The answers are worked out beforehand; the loop approximates the quotient
-// and writes one pair's console report and answers-file block.
+// One pair as the dialogue reports it: the answers and the combined quotient
+// worked out, the console's report and the answers-file block written.
 void report(benchmark::State& state, int divisorDigits) {
-  std::vector<session::PairAnswers> answers;
-  for (const auto& [first, second] : operands<DecimalInteger>(divisorDigits)) {
-    answers.push_back(session::computeAnswers(first, second));
-  }
+  const auto pairs = operands<DecimalInteger>(divisorDigits);
   Discard consoleBuffer;
   Discard fileBuffer;
   std::ostream console(&consoleBuffer);
@@ -138,11 +133,7 @@ void report(benchmark::State& state, int divisorDigits) {
   constexpr std::time_t kSeconds = 0;  // read only for a zero divisor
   std::size_t i = 0;
   for (auto _ : state) {
-    const session::QuotientApproximation approximation = session::approximateQuotient(answers[i]);
-    benchmark::DoNotOptimize(approximation);
-    session::printConsoleReport(console, answers[i]);
-    session::printApproximation(console, answers[i], approximation, kSeconds);
-    session::writePairBlock(file, answers[i], approximation);
+    session::reportPair(pairs[i].first, pairs[i].second, console, file, kSeconds);
     i = (i + 1) % kPairs;
   }
 }

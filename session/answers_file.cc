@@ -7,11 +7,15 @@
 namespace nines::session {
 namespace {
 
+// What a chain in short starts with, on the line below its value: one tab
+// less than the console's chain.
+constexpr std::string_view kChainLeadInShort = kChainLead.substr(1);
+
 // The chain in short, on the line below its value: the digit sum, then the
 // single digit and the residue where each differs from the member before it.
 Text chainInShort(const DecimalInteger& v) {
   Text text;
-  text << "\n\t\t\t\t->  " << v.getDigitSum();
+  text << "\n" << kChainLeadInShort << v.getDigitSum();
   if (v.getSingleDigit() != v.getDigitSum()) text << kChainArrow << v.getSingleDigit();
   if (v.getResidue() != v.getSingleDigit()) text << kChainArrow << v.getResidue();
   return text;
@@ -23,14 +27,13 @@ void writeHeading(std::ostream& file, std::string_view name) {
   file << (Text() << "\t\t** " << name << "'s Operands and Answers **\n\n\n\n");
 }
 
-void writePairBlock(std::ostream& file, const PairAnswers& answers,
-                    const QuotientApproximation& approximation) {
+void writePairAnswers(std::ostream& file, const PairAnswers& answers) {
   file << "Operands:\n\n" << answers.first << (chainInShort(answers.first) << "\n\n")
        << answers.second << (chainInShort(answers.second) << "\n\n" << kRule14) << std::endl;
 
   Text quotientChain;
   if (answers.second.isZero()) {
-    quotientChain << "\n\t\t\t\t->  undefined";
+    quotientChain << "\n" << kChainLeadInShort << "undefined";
   } else {
     quotientChain = chainInShort(answers.quotient);
   }
@@ -40,8 +43,9 @@ void writePairBlock(std::ostream& file, const PairAnswers& answers,
        << (chainInShort(answers.product) << "\n\nIntegral quotient:\n") << answers.quotient
        << (quotientChain << "\n\n... and remainder:\n") << answers.remainder
        << chainInShort(answers.remainder);
+}
 
-  writeApproximation(file, answers, approximation);
+void writePairEnd(std::ostream& file) {
   file << (Text() << kRule20 << "\n" << kRule20 << "\n\n");
 }
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "session/pair_answers.h"
-#include "session/quotient_approximation.h"
 
 namespace nines::session {
 
@@ -17,10 +16,12 @@ inline constexpr const char* kAnswersFileName = "answers.txt";
 // "\t\t** NAME's Operands and Answers **" and four line ends.
 void writeHeading(std::ostream& file, std::string_view name);
 
-// The operands and five answers, each with its compressed chain, then the
-// combined quotient and two closing rules.
-void writePairBlock(std::ostream& file, const PairAnswers& answers,
-                    const QuotientApproximation& approximation);
+// The start of a pair's block: the operands and five answers, each with its
+// compressed chain. The combined quotient follows (writeApproximation).
+void writePairAnswers(std::ostream& file, const PairAnswers& answers);
+
+// The end of a pair's block: two closing rules.
+void writePairEnd(std::ostream& file);
 
 // The Name, Date (mm/dd/yy) and Time (hh:mm:ss) lines; no line end follows.
 void writeClosingLines(std::ostream& file, std::string_view name, const std::tm& localTime);

@@ -6,11 +6,9 @@
 #include "arith/decimal_integer.h"
 #include "session/answers_file.h"
 #include "console/console_input.h"
-#include "session/console_report.h"
 #include "session/failure_messages.h"
 #include "session/pages.h"
-#include "session/pair_answers.h"
-#include "session/quotient_approximation.h"
+#include "session/pair_report.h"
 #include "session/limits.h"
 #include "session/rules.h"
 
@@ -133,12 +131,8 @@ int runSession(const SessionWorld& world) {
   };
 
   while (first[0] != kExit && second[0] != kExit) {
-    const PairAnswers answers =
-        computeAnswers(DecimalInteger(first.data()), DecimalInteger(second.data()));
-    const QuotientApproximation approximation = approximateQuotient(answers);
-    printConsoleReport(out, answers);
-    printApproximation(out, answers, approximation, world.clock.now());
-    writePairBlock(*file, answers, approximation);
+    reportPair(DecimalInteger(first.data()), DecimalInteger(second.data()), out, *file,
+               world.clock.now());
     checkFile();
     ++pairsDone;
     tellProgress();

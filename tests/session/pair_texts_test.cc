@@ -9,6 +9,7 @@
 #include "session/answers_file.h"
 #include "session/console_report.h"
 #include "session/pair_answers.h"
+#include "session/pair_report.h"
 #include "session/quotient_approximation.h"
 #include "tests/arith/value_checks.h"
 
@@ -220,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(AnswersFileTest, BlockOfOnePair) {
-  const PairAnswers answers = answersFor("9866", "-168");
+  std::ostringstream console;
   std::ostringstream file;
-  writePairBlock(file, answers, approximateQuotient(answers));
+  reportPair(DecimalInteger("9866"), DecimalInteger("-168"), console, file, 1);
   EXPECT_EQ(file.str(),
             "Operands:\n\n"
             " 9866\n\t\t\t\t->  29  ->  2\n\n"
