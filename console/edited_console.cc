@@ -1,6 +1,9 @@
 #include "console/edited_console.h"
 
+#include <cstddef>
+#include <optional>
 #include <streambuf>
+#include <string>
 #include <utility>
 
 #include "console/console_input.h"

@@ -6,24 +6,12 @@
 
 #include <istream>
 #include <memory>
-#include <optional>
 #include <ostream>
-#include <string>
-#include <string_view>
+#include <streambuf>
+
+#include "console/line_editor.h"
 
 namespace nines::console {
-
-// Reads lines one at a time, with editing and a history.
-class LineEditor {
- public:
-  virtual ~LineEditor() = default;
-
-  // Shows `prompt` at the start of a screen line, lets the user type and edit
-  // a line after it, and returns the line without its line end; nothing at
-  // the end of input. A line read with `remember` is offered again by the
-  // history. Throws std::ios_base::failure when the input cannot be read.
-  virtual std::optional<std::string> readLine(std::string_view prompt, bool remember) = 0;
-};
 
 // While it lives, `in` reads its lines from `editor`, and `out` passes its
 // text on when flushed, as before, except that each read of a new line takes

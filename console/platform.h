@@ -7,7 +7,7 @@
 #include <ctime>
 #include <memory>
 
-#include "console/edited_console.h"
+#include "console/line_editor.h"
 
 namespace nines::console::platform {
 

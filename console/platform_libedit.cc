@@ -9,6 +9,10 @@
 #include <cstring>
 #include <ios>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "console/characters.h"
 #include "console/platform.h"

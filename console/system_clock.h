@@ -4,7 +4,6 @@
 
 #include <ctime>
 
-#include "console/platform.h"
 #include "console/clock.h"
 
 namespace nines::console {
@@ -13,10 +12,8 @@ namespace nines::console {
 // zone.
 class SystemClock final : public Clock {
  public:
-  std::time_t now() const override { return std::time(nullptr); }
-  std::tm localTime(std::time_t seconds) const override {
-    return platform::localTime(seconds);
-  }
+  std::time_t now() const override;
+  std::tm localTime(std::time_t seconds) const override;
 };
 
 }  // namespace nines::console

@@ -54,29 +54,24 @@ void writeHelp(std::ostream& out) {
 
 }  // namespace
 
-bool asksForChecking(std::span<const char* const> arguments) {
-  return !arguments.empty() && std::string_view(arguments.front()) == "--check";
-}
-
-std::optional<int> answerArguments(std::span<const char* const> arguments,
-                                   std::string_view version, std::ostream& out,
-                                   std::ostream& err) {
-  if (arguments.empty()) return std::nullopt;
+Command answerArguments(std::span<const char* const> arguments, std::string_view version,
+                        std::ostream& out, std::ostream& err) {
+  if (arguments.empty()) return {};
   const std::string_view argument = arguments.front();
-  if (asksForChecking(arguments)) return std::nullopt;
+  if (argument == "--check") return {.exitStatus = std::nullopt, .checking = true};
   if (argument == "--help") {
     writeHelp(out);
   } else if (argument == "--version") {
     out << "nines " << version << "\n";
   } else {
     err << "nines: unknown argument '" << argument << "'\n" << kUsage << std::flush;
-    return 2;
+    return {.exitStatus = 2};
   }
   if (!out.flush()) {
     err << kOutputFailed << std::endl;
-    return 1;
+    return {.exitStatus = 1};
   }
-  return 0;
+  return {.exitStatus = 0};
 }
 
 }  // namespace nines::session

@@ -10,19 +10,21 @@
 
 namespace nines::session {
 
+// What the arguments ask for: to end at once with a status, or to run a
+// session, the dialogue or the checking session.
+struct Command {
+  std::optional<int> exitStatus;
+  bool checking = false;
+};
+
 // Answers the arguments after the program's name; the first decides:
 // "--help" writes the usage to `out`, "--version" writes "nines " and
 // `version`; anything else but "--check" is named on `err`, with the usage.
-// Returns the status to end with: 0, 2 for an argument it does not know, 1
-// when `out` cannot be written. With no arguments, or "--check", it returns
-// nothing, and a session runs.
-std::optional<int> answerArguments(std::span<const char* const> arguments,
-                                   std::string_view version, std::ostream& out,
-                                   std::ostream& err);
-
-// Whether the session to run is the checking session: the first argument is
-// "--check".
-bool asksForChecking(std::span<const char* const> arguments);
+// Those end the run: with 0, 2 for an argument it does not know, 1 when
+// `out` cannot be written. With no arguments the dialogue runs, with
+// "--check" the checking session.
+Command answerArguments(std::span<const char* const> arguments, std::string_view version,
+                        std::ostream& out, std::ostream& err);
 
 }  // namespace nines::session
 

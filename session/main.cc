@@ -31,14 +31,13 @@ int main(int argc, char* argv[]) {
   const std::span<const char* const> arguments =
       argc > 1 ? std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1))
                : std::span<const char* const>();
-  if (const std::optional<int> status =
-          nines::session::answerArguments(arguments, NINES_VERSION, std::cout, std::cerr)) {
-    return *status;
-  }
+  const nines::session::Command command =
+      nines::session::answerArguments(arguments, NINES_VERSION, std::cout, std::cerr);
+  if (command.exitStatus) return *command.exitStatus;
   // At a terminal, the lines are read through the platform's line editor.
   const nines::console::EditedConsole console(std::cin, std::cout,
                                               nines::console::platform::terminalLineEditor());
-  if (nines::session::asksForChecking(arguments)) {
+  if (command.checking) {
     return nines::check::runCheckSession(std::cin, std::cout, std::cerr);
   }
 

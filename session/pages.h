@@ -8,14 +8,9 @@
 #include <ostream>
 #include <string_view>
 
-namespace nines::session {
+#include "session/compile_stamp.h"
 
-// When the program was built, as the compiler spells it: "hh:mm:ss" and
-// "Mmm dd yyyy" with the day padded by a blank.
-struct CompileStamp {
-  std::string_view time;
-  std::string_view date;
-};
+namespace nines::session {
 
 // Writes the banner and the four pages, calling `pause` at the end of each of
 // the first three (after its "Type any character" prompt).

@@ -2,8 +2,6 @@
 #ifndef NINES_SESSION_SESSION_H_
 #define NINES_SESSION_SESSION_H_
 
-#include <cstddef>
-#include <ctime>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -11,7 +9,7 @@
 #include <string_view>
 
 #include "console/clock.h"
-#include "session/pages.h"
+#include "session/compile_stamp.h"
 
 namespace nines::session {
 

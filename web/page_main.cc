@@ -169,7 +169,7 @@ int main(int argc, char* argv[]) {
   const PageClock clock;
   const std::unique_ptr<char, void (*)(void*)> answersPlace(pageAnswersPlace(), std::free);
   const int status =
-      nines::session::asksForChecking(arguments)
+      nines::session::answerArguments(arguments, "", out, err).checking
           ? nines::check::runCheckSession(in, out, err)
           : nines::session::runSession({
                 .in = in,

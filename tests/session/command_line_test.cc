@@ -82,10 +82,11 @@ TEST(CommandLineTest, HelpVersionCheckAndAnythingElse) {
     SCOPED_TRACE(c.arguments.empty() ? "no arguments" : c.arguments.front());
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(answerArguments(c.arguments, "1.2.3", out, err), c.status);
+    const Command command = answerArguments(c.arguments, "1.2.3", out, err);
+    EXPECT_EQ(command.exitStatus, c.status);
+    EXPECT_EQ(command.checking, c.checking);
     EXPECT_EQ(out.str(), c.out);
     EXPECT_EQ(err.str(), c.err);
-    EXPECT_EQ(asksForChecking(c.arguments), c.checking);
   }
 }
 
@@ -95,7 +96,7 @@ TEST(CommandLineTest, OutputThatFailsIsTold) {
   std::ostream out(&refusing);
   std::ostringstream err;
   const char* const help[] = {"--help"};
-  EXPECT_EQ(answerArguments(help, "1.2.3", out, err), 1);
+  EXPECT_EQ(answerArguments(help, "1.2.3", out, err).exitStatus, 1);
   EXPECT_EQ(err.str(), "Output could not be written\n");
 }
 
