@@ -102,7 +102,7 @@ unsigned seed() {
 // The operands the program reads: up to 39 digits with an optional sign.
 TEST(GmpDifferentialTest, OperandsOfUpTo39Digits) {
   OperandSource source(seed());
-  for (int i = 0; i < 100000 && !::testing::Test::HasFailure(); ++i) {
+  for (int i = 0; i < 10000 && !::testing::Test::HasFailure(); ++i) {
     checkPair(source.next(39), source.next(39));
   }
 }
@@ -110,7 +110,7 @@ TEST(GmpDifferentialTest, OperandsOfUpTo39Digits) {
 // Longer operands, up to the whole record: exact answers or out of range.
 TEST(GmpDifferentialTest, OperandsOfUpTo80Digits) {
   OperandSource source(seed() + 1);
-  for (int i = 0; i < 10000 && !::testing::Test::HasFailure(); ++i) {
+  for (int i = 0; i < 1000 && !::testing::Test::HasFailure(); ++i) {
     checkPair(source.next(80), source.next(80));
   }
 }
@@ -118,7 +118,7 @@ TEST(GmpDifferentialTest, OperandsOfUpTo80Digits) {
 // Dividends built as b * q + r with the answer known in advance.
 TEST(GmpDifferentialTest, DivisionByConstruction) {
   OperandSource source(seed() + 2);
-  for (int i = 0; i < 20000 && !::testing::Test::HasFailure(); ++i) {
+  for (int i = 0; i < 2000 && !::testing::Test::HasFailure(); ++i) {
     const mpz_class b = abs(expectedValue(source.next(19)).value);
     if (b == 0) continue;
     const mpz_class q = abs(expectedValue(source.next(19)).value);

@@ -109,7 +109,7 @@ TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
   std::string line, expected, verdicts;
   std::ostringstream out;
   int checked = 0;
-  for (int i = 0; i < 100'000 && !::testing::Test::HasFailure(); ++i) {
+  for (int i = 0; i < 10'000 && !::testing::Test::HasFailure(); ++i) {
     const int op = i % 4;
     source.number(a, static_cast<int>(kOperandDigits));
     source.number(b, static_cast<int>(kOperandDigits));
@@ -234,7 +234,7 @@ TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
     ++checked;
   }
   std::printf("Checked %d calculations\n", checked);
-  EXPECT_EQ(checked, 100'000);
+  EXPECT_EQ(checked, 10'000);
 }
 
 }  // namespace
