@@ -47,6 +47,35 @@ class Text {
     return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
   }
 
+  Text& operator<<(const Text& other) { return *this << other.view(); }
+
+  // Adds `pattern` with each "{0}", "{1}", ... replaced by that argument, as
+  // << writes it: a whole sentence with its numbers and names in the places
+  // its words give them.
+  template <class... Args>
+  Text& fill(std::string_view pattern, const Args&... args) {
+    while (!pattern.empty()) {
+      const std::size_t open = pattern.find('{');
+      if (open == std::string_view::npos) return *this << pattern;
+      const bool placeholder = open + 2 < pattern.size() && pattern[open + 2] == '}' &&
+                               pattern[open + 1] >= '0' && pattern[open + 1] <= '9';
+      if (!placeholder) {
+        *this << pattern.substr(0, open + 1);
+        pattern.remove_prefix(open + 1);
+        continue;
+      }
+      *this << pattern.substr(0, open);
+      const std::size_t index = static_cast<std::size_t>(pattern[open + 1] - '0');
+      assert(index < sizeof...(Args) && "a placeholder without its argument");
+      std::size_t at = 0;
+      ((at++ == index ? (void)(*this << args) : (void)0), ...);
+      pattern.remove_prefix(open + 3);
+    }
+    return *this;
+  }
+
+  std::string_view view() const { return {chars_.data(), size_}; }
+
   friend std::ostream& operator<<(std::ostream& out, const Text& text) {
     out.write(text.chars_.data(), static_cast<std::streamsize>(text.size_));
     if (!text.whole_) out.setstate(std::ios::badbit);

@@ -9,14 +9,21 @@
 namespace nines::check {
 namespace {
 
+using console::isBlank;
+using console::isDigit;
+using Kind = Expression::Kind;
+
 constexpr std::string_view kTimes = "\u00d7";      // ×
 constexpr std::string_view kDividedBy = "\u00f7";  // ÷
 
-using console::isBlank;
-using console::isDigit;
-
-// What people put between groups of digits.
-bool isGroupingMark(char c) { return c == ',' || c == '.' || c == '\'' || c == '_'; }
+// A number's digits and sign as the value type's text constructor takes
+// them.
+DecimalInteger integerOf(char sign, std::string_view digits) {
+  std::array<char, kAnswerDigits + 2> text{};
+  text[0] = sign;
+  std::copy(digits.begin(), digits.end(), text.begin() + 1);
+  return DecimalInteger(text.data());
+}
 
 // Walks a line from the left. The first mistake is kept and ends the walk:
 // each step after it does nothing.
@@ -24,23 +31,51 @@ class Parser {
  public:
   explicit Parser(std::string_view line) : rest_(line) {}
 
-  Reading read() {
-    const DecimalInteger a = number(kOperandDigits, /*remainderMayFollow=*/false);
-    const Operation operation = readOperation();
-    const DecimalInteger b = number(kOperandDigits, /*remainderMayFollow=*/false);
-    const bool division = operation == Operation::divide;
-    if (division && b.isZero()) refuse(Refusal::divisionByZero);
-    expect('=');
-    const DecimalInteger answer = number(kAnswerDigits, division);
-    DecimalInteger remainder(0);
-    if (division && remainderMark()) remainder = number(kAnswerDigits, false);
+  Reading calculation() {
+    Calculation c;
+    sum(c.left, 0);
     skipBlanks();
-    if (!rest_.empty()) refuse(Refusal::shape);
+    if (!refusal_ && rest_.empty()) return workingStart(c.left);
+    if (!refusal_ && !rest_.starts_with('=')) {
+      refuse(rest_.starts_with(')') ? Refusal::parentheses : Refusal::operation);
+    }
+    if (!refusal_ && c.left.rootNode().kind == Kind::number) refuse(Refusal::shape);
+    expect("=");
+    const bool division = !refusal_ && c.isDivision();
+    c.answer = number(kAnswerDigits, division).value;
+    if (division && remainderMark()) {
+      c.remainder = number(kAnswerDigits, false).value;
+      c.remainderTyped = true;
+    }
+    endOfLine();
     if (refusal_) return *refusal_;
-    return Calculation{a, operation, b, answer, remainder};
+    return c;
+  }
+
+  WorkingLine workingLine(bool division) {
+    skipBlanks();
+    if (take("=")) {
+      WorkingAnswer a{wholeNumber(), DecimalInteger(0)};
+      if (division && remainderMark()) {
+        a.remainder = wholeNumber();
+        a.remainderTyped = true;
+      }
+      endOfLine();
+      if (refusal_) return *refusal_;
+      return a;
+    }
+    const DecimalInteger value = numberAsWritten();
+    endOfLine();
+    if (refusal_) return refusal_ == Refusal::shape ? Refusal::notOneNumber : *refusal_;
+    return WorkingNumber{value};
   }
 
  private:
+  struct Number {
+    Decimal value;
+    bool hasPoint = false;
+  };
+
   void refuse(Refusal refusal) {
     if (!refusal_) refusal_ = refusal;
   }
@@ -55,77 +90,28 @@ class Parser {
     return true;
   }
 
-  // Whether the rest starts with "=" or an operation, which may touch a
-  // number's digits but cannot stand for one.
-  bool atOperationOrEquals() const {
-    constexpr std::array<std::string_view, 8> kMarks = {"=", "+", "-", "*",
-                                                        "/", ":", kTimes, kDividedBy};
-    return std::any_of(kMarks.begin(), kMarks.end(),
+  bool atAny(std::initializer_list<std::string_view> marks) const {
+    return std::any_of(marks.begin(), marks.end(),
                        [this](std::string_view mark) { return rest_.starts_with(mark); });
   }
 
-  // An optional sign (blanks may follow it) and at most `maxDigits` digits.
-  // What touches the digits must be a blank, "=" or an operation, or, where
-  // a remainder may follow, "r" or "R"; and blanks must not be followed by
-  // more digits.
-  DecimalInteger number(std::size_t maxDigits, bool remainderMayFollow) {
-    if (refusal_) return DecimalInteger(0);
-    skipBlanks();
-    char sign = '+';
-    if (!rest_.empty() && (rest_.front() == '+' || rest_.front() == '-')) {
-      sign = rest_.front();
-      rest_.remove_prefix(1);
-      skipBlanks();
-    }
-    if (rest_.empty() || atOperationOrEquals()) {
-      refuse(Refusal::shape);
-      return DecimalInteger(0);
-    }
-    const std::size_t count = static_cast<std::size_t>(
-        std::find_if_not(rest_.begin(), rest_.end(), isDigit) - rest_.begin());
-    if (count == 0) {
-      refuse(Refusal::notADigit);
-      return DecimalInteger(0);
-    }
-    const std::string_view digits = rest_.substr(0, count);
-    rest_.remove_prefix(count);
-    if (!rest_.empty()) {
-      const char next = rest_.front();
-      const bool remainderMark = remainderMayFollow && (next == 'r' || next == 'R');
-      if (isGroupingMark(next)) {
-        refuse(Refusal::grouping);
-      } else if (!isBlank(next) && !atOperationOrEquals() && !remainderMark) {
-        refuse(Refusal::notADigit);
-      } else if (isBlank(next)) {
-        const std::size_t after = rest_.find_first_not_of(" \t");
-        if (after != std::string_view::npos && isDigit(rest_[after])) refuse(Refusal::grouping);
-      }
-    }
-    if (count > maxDigits) refuse(Refusal::tooManyDigits);
-    if (refusal_) return DecimalInteger(0);
-
-    // The value type reads a sign and digits from a terminated text.
-    std::array<char, kAnswerDigits + 2> text{};
-    text[0] = sign;
-    std::copy(digits.begin(), digits.end(), text.begin() + 1);
-    return DecimalInteger(text.data());
+  // "=", an operation or a parenthesis, which may touch a number's digits
+  // but cannot stand for one.
+  bool atMark() const {
+    return atAny({"=", "+", "-", "*", "/", ":", kTimes, kDividedBy, "(", ")"});
   }
 
-  Operation readOperation() {
-    if (refusal_) return Operation::add;
-    skipBlanks();
-    if (take("+")) return Operation::add;
-    if (take("-")) return Operation::subtract;
-    if (take("*") || take(kTimes)) return Operation::multiply;
-    if (take("/") || take(":") || take(kDividedBy)) return Operation::divide;
-    refuse(rest_.empty() || rest_.starts_with('=') ? Refusal::shape : Refusal::operation);
-    return Operation::add;
-  }
-
-  void expect(char mark) {
+  void expect(std::string_view mark) {
     if (refusal_) return;
     skipBlanks();
-    if (!take(std::string_view(&mark, 1))) refuse(Refusal::shape);
+    if (!take(mark)) refuse(rest_.starts_with(')') ? Refusal::parentheses : Refusal::shape);
+  }
+
+  void endOfLine() {
+    if (refusal_) return;
+    skipBlanks();
+    if (rest_.starts_with(')')) refuse(Refusal::parentheses);
+    if (!rest_.empty()) refuse(Refusal::shape);
   }
 
   // Takes "rem", "r" or "R" after a quotient, if one is there.
@@ -135,11 +121,241 @@ class Parser {
     return take("rem") || take("r") || take("R");
   }
 
+  // A sum of terms, at `depth` parentheses; returns its node.
+  std::size_t sum(Expression& e, int depth) {
+    Expression::Node node = Expression::Node::of(Kind::sum, {product(e, depth, /*firstTerm=*/true)});
+    for (;;) {
+      if (refusal_) break;
+      skipBlanks();
+      const bool plus = take("+");
+      if (!plus && !take("-")) break;
+      node.parts.push_back(product(e, depth, /*firstTerm=*/false));
+      node.subtracted.push_back(!plus);
+    }
+    if (node.parts.size() == 1) return node.parts.front();
+    return e.add(std::move(node));
+  }
+
+  // A product of factors, or the one division A / B of a whole left side.
+  std::size_t product(Expression& e, int depth, bool firstTerm) {
+    Expression::Node node = Expression::Node::of(Kind::product, {factor(e, depth)});
+    for (;;) {
+      if (refusal_) break;
+      skipBlanks();
+      if (take("*") || take(kTimes)) {
+        if (node.kind == Kind::quotient) refuse(Refusal::divisionInExpression);
+        node.parts.push_back(factor(e, depth));
+        node.subtracted.push_back(false);
+        continue;
+      }
+      if (take("/") || take(":") || take(kDividedBy)) {
+        const bool alone = depth == 0 && firstTerm && node.parts.size() == 1 &&
+                           node.kind == Kind::product &&
+                           e.node(node.parts.front()).kind == Kind::number &&
+                           !e.node(node.parts.front()).parenthesized;
+        if (!alone) refuse(Refusal::divisionInExpression);
+        node.kind = Kind::quotient;
+        node.parts.push_back(factor(e, depth));
+        node.subtracted.push_back(false);
+        const Expression::Node& divisor = e.node(node.parts.back());
+        if (!refusal_ && (divisor.kind != Kind::number || divisor.parenthesized)) {
+          refuse(Refusal::divisionInExpression);
+        }
+        if (!refusal_ && divisor.number.isZero()) {
+          refuse(Refusal::divisionByZero);
+        }
+        continue;
+      }
+      if (node.kind == Kind::quotient && atAny({"+", "-"})) refuse(Refusal::divisionInExpression);
+      break;
+    }
+    if (refusal_) return 0;
+    if (node.parts.size() == 1) return node.parts.front();
+    return e.add(std::move(node));
+  }
+
+  // A number, or a sum in parentheses.
+  std::size_t factor(Expression& e, int depth) {
+    if (refusal_) return 0;
+    skipBlanks();
+    if (take("(")) {
+      const std::size_t inner = sum(e, depth + 1);
+      if (refusal_) return 0;
+      skipBlanks();
+      if (!take(")")) refuse(rest_.empty() || rest_.starts_with('=') ? Refusal::parentheses
+                                                                     : Refusal::operation);
+      if (refusal_) return 0;
+      Expression::Node node = e.node(inner);
+      node.parenthesized = true;
+      return e.add(std::move(node));
+    }
+    if (rest_.starts_with(')')) {
+      refuse(Refusal::shape);
+      return 0;
+    }
+    const Number n = number(kOperandDigits, false);
+    if (refusal_) return 0;
+    return e.add(Expression::Node::of(n.value));
+  }
+
+  // What may touch a number's last digit: a blank, "=", an operation or a
+  // parenthesis, the end, or where a remainder may follow, "r" or "R".
+  void checkAfterNumber(bool remainderMayFollow) {
+    if (rest_.empty()) return;
+    const char next = rest_.front();
+    const bool remainder = remainderMayFollow && (next == 'r' || next == 'R');
+    if (next == '.') {
+      refuse(Refusal::secondPoint);
+    } else if (next == ',') {
+      refuse(Refusal::grouping);
+    } else if (next == '\'' || next == '_') {
+      refuse(Refusal::markInNumber);
+    } else if (isBlank(next)) {
+      const std::size_t after = rest_.find_first_not_of(" \t");
+      if (after != std::string_view::npos && (isDigit(rest_[after]) || rest_[after] == '.')) {
+        refuse(Refusal::markInNumber);
+      }
+    } else if (!atMark() && !remainder) {
+      refuse(Refusal::notADigit);
+    }
+  }
+
+  // Digits with commas between groups of three, as in 1,234,567; returns
+  // the digits alone (in `digits`, which has room for the longest line).
+  std::string_view groupedDigits(std::array<char, 4 * kLineCharacters>& digits,
+                                 std::size_t& count) {
+    std::size_t group = 0;
+    bool grouped = false;
+    bool firstGroup = true;
+    while (!rest_.empty()) {
+      const char c = rest_.front();
+      if (isDigit(c)) {
+        if (count < digits.size()) digits[count] = c;
+        ++count;
+        ++group;
+        rest_.remove_prefix(1);
+      } else if (c == ',' && rest_.size() > 1 && isDigit(rest_[1]) && count > 0) {
+        if ((firstGroup && group > 3) || (!firstGroup && group != 3)) refuse(Refusal::grouping);
+        grouped = true;
+        firstGroup = false;
+        group = 0;
+        rest_.remove_prefix(1);
+      } else {
+        break;
+      }
+    }
+    if (grouped && group != 3) refuse(Refusal::grouping);
+    return {digits.data(), std::min(count, digits.size())};
+  }
+
+  // An optional sign (blanks may follow it), digits and a point as
+  // readCalculation says, at most `maxDigits` digits in all.
+  Number number(std::size_t maxDigits, bool remainderMayFollow) {
+    if (refusal_) return {};
+    skipBlanks();
+    char sign = '+';
+    if (!rest_.empty() && (rest_.front() == '+' || rest_.front() == '-')) {
+      sign = rest_.front();
+      rest_.remove_prefix(1);
+      skipBlanks();
+    }
+    if (rest_.empty() || atMark()) {
+      refuse(Refusal::shape);
+      return {};
+    }
+    std::array<char, 4 * kLineCharacters> digits;
+    std::size_t count = 0;
+    groupedDigits(digits, count);
+    Number n;
+    std::size_t places = 0;
+    if (!refusal_ && !rest_.empty() && rest_.front() == '.') {
+      n.hasPoint = true;
+      rest_.remove_prefix(1);
+      while (!rest_.empty() && isDigit(rest_.front())) {
+        if (count < digits.size()) digits[count] = rest_.front();
+        ++count;
+        ++places;
+        rest_.remove_prefix(1);
+      }
+    }
+    if (refusal_) return {};
+    if (count == 0) {
+      refuse(Refusal::notADigit);
+      return {};
+    }
+    checkAfterNumber(remainderMayFollow);
+    if (count > maxDigits) refuse(Refusal::tooManyDigits);
+    if (refusal_) return {};
+    n.value = {integerOf(sign, {digits.data(), count}), static_cast<int>(places)};
+    return n;
+  }
+
+  // A whole number: an answer of a piece of working.
+  DecimalInteger wholeNumber() {
+    const Number n = number(kAnswerDigits, true);
+    if (n.hasPoint) refuse(Refusal::pointInWorking);
+    return n.value.units;
+  }
+
+  // A number of a line of working, its sign aside; dots and dashes after
+  // its digits stand for zeros.
+  DecimalInteger numberAsWritten() {
+    if (!rest_.empty() && (rest_.front() == '+' || rest_.front() == '-')) {
+      rest_.remove_prefix(1);
+      skipBlanks();
+    }
+    std::array<char, 4 * kLineCharacters> digits;
+    std::size_t count = 0;
+    groupedDigits(digits, count);
+    if (refusal_) return DecimalInteger(0);
+    if (count == 0) {
+      refuse(rest_.empty() ? Refusal::shape : Refusal::notOneNumber);
+      return DecimalInteger(0);
+    }
+    if (rest_.size() > 1 && rest_.front() == '.' && isDigit(rest_[1])) {
+      refuse(Refusal::pointInWorking);
+      return DecimalInteger(0);
+    }
+    while (!rest_.empty() && (rest_.front() == '.' || rest_.front() == '-')) {
+      if (count < digits.size()) digits[count] = '0';
+      ++count;
+      rest_.remove_prefix(1);
+    }
+    if (!rest_.empty() && !isBlank(rest_.front())) refuse(Refusal::notOneNumber);
+    if (count > kAnswerDigits) refuse(Refusal::tooManyDigits);
+    if (refusal_) return DecimalInteger(0);
+    return integerOf('+', {digits.data(), count});
+  }
+
+  // Two whole numbers multiplied or divided, with no answer, start a piece
+  // of working; any other left side wants its answer.
+  Reading workingStart(const Expression& left) {
+    const std::optional<Operation> operation = Calculation{left, {}, {}, false}.operation();
+    if (!operation || *operation == Operation::add || *operation == Operation::subtract) {
+      return Refusal::shape;
+    }
+    const std::vector<Decimal> numbers = left.numbers();
+    if (numbers[0].places > 0 || numbers[1].places > 0) return Refusal::pointInWorking;
+    return WorkingStart{numbers[0].units, *operation, numbers[1].units};
+  }
+
   std::string_view rest_;
   std::optional<Refusal> refusal_;
 };
 
 }  // namespace
+
+std::optional<Operation> Calculation::operation() const {
+  if (!left.isSingleOperation()) return std::nullopt;
+  const Expression::Node& top = left.rootNode();
+  switch (top.kind) {
+    case Kind::sum: return top.subtracted[1] ? Operation::subtract : Operation::add;
+    case Kind::product: return Operation::multiply;
+    case Kind::quotient: return Operation::divide;
+    case Kind::number: break;
+  }
+  return std::nullopt;
+}
 
 Reading readCalculation(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
@@ -149,7 +365,18 @@ Reading readCalculation(std::string_view line) {
   if (first == std::string_view::npos) return Refusal::blank;
   const std::string_view trimmed = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
   if (trimmed == "x") return Finish{};
-  return Parser(trimmed).read();
+  return Parser(trimmed).calculation();
+}
+
+WorkingLine readWorkingLine(std::string_view line, bool division) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (console::countCharacters(line) > kLineCharacters) return Refusal::tooLong;
+  if (!console::isPrintableText(line)) return Refusal::notText;
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return Refusal::blank;
+  const std::string_view trimmed = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+  if (trimmed == "x") return Finish{};
+  return Parser(trimmed).workingLine(division);
 }
 
 }  // namespace nines::check

@@ -19,9 +19,9 @@ int elevensResidue(const DecimalInteger& value) {
   return rest < 0 ? rest + 11 : rest;
 }
 
-Text elevensChain(const DecimalInteger& value) {
-  const int sum = alternatingDigitSum(value);
-  const int residue = elevensResidue(value);
+Text elevensChain(const DecimalInteger& value, int zeros) {
+  const int sum = zeros % 2 == 0 ? alternatingDigitSum(value) : -alternatingDigitSum(value);
+  const int residue = (sum % 11 + 11) % 11;
   Text text;
   text << kChainLead << sum;
   if (residue != sum) text << kChainArrow << residue;

@@ -17,10 +17,11 @@ int alternatingDigitSum(const DecimalInteger& value);
 // The value modulo 11: its alternating digit sum brought into 0..10.
 int elevensResidue(const DecimalInteger& value);
 
-// The elevens chain, in the form of the console's proof chain: the
-// alternating sum and, when that is not 0..10 already, the residue:
+// The elevens chain, in the form of the console's proof chain, of the value
+// with `zeros` zeros after it (each turns the sum's sign): the alternating
+// sum and, when that is not 0..10 already, the residue:
 // "\t\t\t\t\t->  -1  ->  10". No line end.
-Text elevensChain(const DecimalInteger& value);
+Text elevensChain(const DecimalInteger& value, int zeros);
 
 }  // namespace nines::check
 

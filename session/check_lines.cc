@@ -46,6 +46,20 @@ Text productCheck(int ra, int rb, int modulus) {
   return text;
 }
 
+Text combinedCheck(std::string_view shape, const std::optional<DecimalInteger>& value,
+                   int residue, int modulus) {
+  Text text;
+  text << kCheckLead;
+  if (value && *value >= 0 && *value < modulus) return text << shape;
+  text << "(" << shape << ")";
+  if (value) {
+    text << kChainArrow;
+    if (!value->isNonNegative() && !value->isZero()) text << '-';
+    text << DigitText(*value).view();
+  }
+  return text << kChainArrow << residue;
+}
+
 DivisionCheck divisionCheck(int ra, std::optional<int> rb, int rq, int rr, int modulus) {
   DivisionCheck check{{}, false};
   Text& text = check.text;

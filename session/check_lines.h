@@ -6,7 +6,9 @@
 #define NINES_SESSION_CHECK_LINES_H_
 
 #include <optional>
+#include <string_view>
 
+#include "arith/decimal_integer.h"
 #include "arith/text.h"
 
 namespace nines::session {
@@ -26,6 +28,14 @@ Text differenceCheck(int ra, int rb, int modulus);
 // As sumCheck for the product: "(4 * 7)  ->  28  ->  1" when it is more than
 // the modulus, otherwise "3 * 3" (9 counts as 0).
 Text productCheck(int ra, int rb, int modulus);
+
+// As sumCheck for the residues of any number of values combined as
+// `shape` shows ("5 * 5 + 7 * 8 - 2"): the shape alone when its `value` is
+// 0..modulus-1 already; otherwise in parentheses, then the value and its
+// `residue`: "(5 * 5 + 7 * 8 - 2)  ->  79  ->  7". A value too large to
+// write (none) is left out. No full stop.
+Text combinedCheck(std::string_view shape, const std::optional<DecimalInteger>& value,
+                   int residue, int modulus);
 
 // dividend = ( divisor * quotient ) + remainder, on the residues:
 // "\t\t\t\t\tand 2 = ( 3 * 5 ) + 5", followed by " -> ( 6 + 5 )" when the

@@ -18,6 +18,8 @@ inline constexpr std::size_t kOperandChars = kOperandDigits + 1;
 inline constexpr std::size_t kNameBytes = 31;
 // A line of a checking session, in characters.
 inline constexpr std::size_t kLineCharacters = 200;
+// A piece of working in a checking session, in lines before its answer.
+inline constexpr std::size_t kWorkingLines = 100;
 // An answer in a checking session: room for a product of two operands, and
 // to be wrong.
 inline constexpr std::size_t kAnswerDigits = 77;

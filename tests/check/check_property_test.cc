@@ -19,7 +19,7 @@
 
 #include "gtest/gtest.h"
 #include "check/calculation.h"
-#include "check/check_report.h"
+#include "check/judgement.h"
 
 namespace nines::check {
 namespace {
@@ -98,6 +98,37 @@ class Calculations {
   std::array<char, kAnswerDigits + 3> text_;
 };
 
+// What an error that is a multiple of 9 points to, as bookkeepers read it:
+// the right answer slid some places, or two neighbouring digits d apart
+// swapped where the error is 9 * d * 10^k.
+std::string whatTheErrorPointsTo(const mpz_class& answer, const mpz_class& right,
+                                 const mpz_class& offBy) {
+  const auto withoutEndZeros = [](const mpz_class& n) {
+    std::string digits = mpz_class(abs(n)).get_str();
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return digits;
+  };
+  if (right != 0 && sgn(answer) == sgn(right) && withoutEndZeros(answer) == withoutEndZeros(right)) {
+    const long slid = static_cast<long>(mpz_class(abs(answer)).get_str().size()) -
+                      static_cast<long>(mpz_class(abs(right)).get_str().size());
+    const std::string many = slid > 0 ? "many" : "few";
+    if (slid == 1 || slid == -1) return "That is the right answer slid one place:\na zero too " + many + ".\n";
+    const std::string n = std::to_string(std::labs(slid));
+    return "That is the right answer slid " + n + " places:\n" + n + " zeros too " + many + ".\n";
+  }
+  static const char* const kPlaces[] = {"units", "tens", "hundreds", "thousands",
+                                        "ten thousands", "hundred thousands", "millions",
+                                        "ten millions", "hundred millions", "billions",
+                                        "ten billions", "hundred billions"};
+  const std::string ninth = mpz_class(offBy / 9).get_str();
+  const std::size_t place = ninth.size() - 1;
+  if (ninth.find_first_not_of('0', 1) != std::string::npos || place + 1 >= std::size(kPlaces)) {
+    return "";
+  }
+  return "That points to two digits " + ninth.substr(0, 1) + " apart swapped:\nthe " +
+         kPlaces[place] + " and the " + kPlaces[place + 1] + ".\n";
+}
+
 TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
   const int seed = ::testing::UnitTest::GetInstance()->random_seed();
   std::printf("Random seed %d (replay with --gtest_random_seed=%d)\n", seed, seed);
@@ -169,7 +200,8 @@ TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
     const Reading reading = readCalculation(line);
     ASSERT_TRUE(std::holds_alternative<Calculation>(reading)) << line;
     out.str("");
-    printJudgement(out, std::get<Calculation>(reading));
+    const Calculation& calculation = std::get<Calculation>(reading);
+    printJudgement(out, calculation, *judge(calculation));
 
     // The verdicts, and why nines missed an error, as arithmetic has them.
     const bool ninesSees = error % 9 != 0;
@@ -204,6 +236,7 @@ TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
       source.appendNumber(expected, offBy);
       expected += ", a multiple of 9.\n";
       expected += blindness;
+      expected += whatTheErrorPointsTo(answer, right, offBy);
     }
     if (elevensLooks && op == 3 && error != 0) {
       expected += "Divisor times quotient plus remainder is off\n"
@@ -216,6 +249,17 @@ TEST(CheckPropertyTest, VerdictsFollowFromTheErrorModulo9And11) {
                         "it must be smaller.\n"
                       : "Your remainder must have the dividend's sign,\n"
                         "or be 0.\n";
+    }
+    // A quotient right but cut, or rounded, with its remainder left out.
+    if (op == 3 && !remainderShown && !isRight) {
+      offBy = right + sgn(a) * sgn(b);
+      if (answer == right) {
+        expected += "Right as a whole number, but the division\ndoes not end: write r " +
+                    rightRemainder.get_str() + " after it.\n";
+      } else if (answer == offBy && 2 * abs(rightRemainder) >= abs(b)) {
+        expected += "Right as a whole number, rounded; cut, it\nis " + right.get_str() + " r " +
+                    rightRemainder.get_str() + ".\n";
+      }
     }
 
     // What the judgement says after its check lines: the verdict of nines,

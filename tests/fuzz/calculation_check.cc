@@ -7,7 +7,7 @@
 
 #include "arith/decimal_integer.h"
 #include "check/calculation.h"
-#include "check/check_report.h"
+#include "check/judgement.h"
 #include "check/check_session.h"
 #include "tests/fuzz/occurrences.h"
 
@@ -85,14 +85,15 @@ std::string checkLine(std::string_view typed) {
   if (!allowed) return calculation == nullptr ? "" : "a calculation read from a mistyped line";
   if (calculation == nullptr) return "a calculation refused";
   const DecimalInteger remainder = match[9].matched ? valueOf(match, 8) : DecimalInteger(0);
-  if (calculation->operation != operation || !(calculation->a == valueOf(match, 1)) ||
-      !(calculation->b == valueOf(match, 4)) || !(calculation->answer == valueOf(match, 6)) ||
-      !(calculation->remainder == remainder)) {
+  const std::vector<check::Decimal> numbers = calculation->left.numbers();
+  if (calculation->operation() != operation || !(numbers[0].units == valueOf(match, 1)) ||
+      !(numbers[1].units == valueOf(match, 4)) || !(calculation->answer.units == valueOf(match, 6)) ||
+      !(calculation->remainder.units == remainder)) {
     return "a number or the operation misread";
   }
 
   std::ostringstream out;
-  check::printJudgement(out, *calculation);
+  check::printJudgement(out, *calculation, *check::judge(*calculation));
   const std::string shown = out.str();
   if (occurrences(shown, "\nCasting out nines finds ") != 1 ||
       occurrences(shown, "\nCasting out elevens finds ") > 1 ||
