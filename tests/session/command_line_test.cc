@@ -2,11 +2,13 @@
 // typed by hand.
 #include "session/command_line.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "check/check_session.h"
 #include "gtest/gtest.h"
 #include "tests/console/fake_world.h"
 
@@ -18,42 +20,14 @@ const std::string kUsage =
     "       nines --check\n"
     "       nines --help | --version\n";
 
-const std::string kHelp = kUsage +
-                          "\n"
-                          "An interactive calculator for signed integers of up to 38 digits. For\n"
-                          "each pair of operands typed it prints their sum, difference, product,\n"
-                          "integral quotient and remainder, and proves every answer by casting out\n"
-                          "nines.\n"
-                          "\n"
-                          "Type x for an operand, or end the input, to end the session. A record\n"
-                          "of the answers is written to answers.txt in the current directory,\n"
-                          "replacing any file of that name.\n"
-                          "\n"
-                          "With --check it checks calculations you worked out by hand instead,\n"
-                          "typed one a line as A op B = C, where op is + - * / "
-                          "(or \u00d7 \u00f7 :) and\n"
-                          "the answer C of a division is the quotient, then r and the remainder.\n"
-                          "It casts out nines, and elevens where nines finds no error in a wrong\n"
-                          "answer, and says whether the answer is right; it writes no file:\n"
-                          "\n"
-                          "  23 * 14 = 322    Casting out nines finds no error.\n"
-                          "                   Your answer is right.\n"
-                          "  23 * 14 = 332    Casting out nines finds an error.\n"
-                          "                   Your answer is wrong: the answer is 322.\n"
-                          "  23 * 14 = 232    Casting out nines finds no error.\n"
-                          "                   Casting out elevens finds an error.\n"
-                          "                   Your answer is wrong: the answer is 322.\n"
-                          "  23 * 14 = 421    Casting out nines finds no error.\n"
-                          "                   Casting out elevens finds no error.\n"
-                          "                   Your answer is wrong: the answer is 322.\n"
-                          "\n"
-                          "Type x, or end the input, to finish.\n"
-                          "\n"
-                          "  --check    check calculations worked out by hand\n"
-                          "  --help     print this help and exit\n"
-                          "  --version  print the version and exit\n"
-                          "\n"
-                          "See nines(1) for the rest.\n";
+// The help, as --help writes it.
+std::string help() {
+  std::ostringstream out;
+  std::ostringstream err;
+  const char* const arguments[] = {"--help"};
+  answerArguments(arguments, "1.2.3", out, err);
+  return out.str();
+}
 
 struct ArgumentsCase {
   std::vector<const char*> arguments;
@@ -67,9 +41,9 @@ TEST(CommandLineTest, HelpVersionCheckAndAnythingElse) {
       {{}, std::nullopt, "", ""},
       {{"--check"}, std::nullopt, "", "", true},
       {{"--check", "--bogus"}, std::nullopt, "", "", true},
-      {{"--help", "--check"}, 0, kHelp, ""},
+      {{"--help", "--check"}, 0, help(), ""},
       {{"-check"}, 2, "", "nines: unknown argument '-check'\n" + kUsage},
-      {{"--help"}, 0, kHelp, ""},
+      {{"--help"}, 0, help(), ""},
       {{"--version"}, 0, "nines 1.2.3\n", ""},
       // The first argument decides, as each is answered in turn.
       {{"--version", "--bogus"}, 0, "nines 1.2.3\n", ""},
@@ -88,6 +62,58 @@ TEST(CommandLineTest, HelpVersionCheckAndAnythingElse) {
     EXPECT_EQ(out.str(), c.out);
     EXPECT_EQ(err.str(), c.err);
   }
+}
+
+// The help starts with the usage and ends with the options, and every
+// example of checking it shows is what a checking session answers: each
+// block of examples, typed into one session, gives its verdicts as whole
+// lines, in order.
+TEST(CommandLineTest, HelpShowsWhatTheCheckerAnswers) {
+  const std::string text = help();
+  EXPECT_TRUE(text.starts_with(kUsage + "\n")) << text;
+  for (const char* option : {"\n  --check    ", "\n  --help     ", "\n  --version  ",
+                             " answers.txt ", "nines(1)"}) {
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+  }
+  // An example is a line indented by two blanks, what is typed, with what
+  // the checker says from column 27 on, there or on the lines after it.
+  constexpr std::size_t kSaid = 27;
+  std::istringstream lines(text);
+  std::string typed;
+  std::vector<std::string> said;
+  int blocks = 0;
+  const auto runBlock = [&] {
+    if (typed.empty()) return;
+    ++blocks;
+    std::istringstream in(typed + "x\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    check::runCheckSession(in, out, err);
+    std::istringstream answer(out.str());
+    std::size_t next = 0;
+    for (std::string line; std::getline(answer, line) && next < said.size();) {
+      if (line == said[next]) ++next;
+    }
+    EXPECT_EQ(next, said.size()) << typed << "\nfound no " << said[std::min(next, said.size() - 1)]
+                                 << " in\n" << out.str();
+    typed.clear();
+    said.clear();
+  };
+  for (std::string line; std::getline(lines, line);) {
+    const bool typedHere = line.size() > 2 && line.starts_with("  ") && line[2] != ' ' &&
+                           !line.starts_with("  --");
+    if (!typedHere && !line.starts_with(std::string(kSaid, ' '))) {
+      runBlock();
+      continue;
+    }
+    const std::string calculation = line.substr(2, kSaid - 2);
+    if (calculation.find_first_not_of(' ') != std::string::npos) {
+      typed += calculation.substr(0, calculation.find_last_not_of(' ') + 1) + "\n";
+    }
+    if (line.size() > kSaid) said.push_back(line.substr(kSaid));
+  }
+  runBlock();
+  EXPECT_EQ(blocks, 2);
 }
 
 // Help that cannot be shown is a failure, and told.
