@@ -12,12 +12,14 @@
 #include <map>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "arith/decimal_integer.h"
+#include "check/check_session.h"
 #include "session/pair_answers.h"
 #include "session/pair_report.h"
 
@@ -139,6 +141,41 @@ void report(benchmark::State& state, int divisorDigits) {
 }
 BENCHMARK_CAPTURE(report, 38x38, 38);
 BENCHMARK_CAPTURE(report, 38x1, 1);
+
+// A checking session given one line to judge, or one piece of working and
+// its answer: heading, judgement and all, into a sink. A judgement is read,
+// worked out and written in well under a millisecond.
+void checking(benchmark::State& state, const std::string& typed) {
+  Discard sink;
+  std::ostream out(&sink);
+  std::ostringstream err;
+  for (auto _ : state) {
+    std::istringstream in(typed);
+    benchmark::DoNotOptimize(nines::check::runCheckSession(in, out, err));
+  }
+}
+
+// The longest long multiplication: two 38-digit numbers, a partial product
+// a line, each set in its place, then the product.
+std::string longMultiplication() {
+  const auto [a, b] = operands<DecimalInteger>(38).front();
+  const DecimalInteger x = a.magnitude();
+  const DecimalInteger y = b.magnitude();
+  std::string typed = std::string(nines::DigitText(x).view()) + " * " +
+                      std::string(nines::DigitText(y).view()) + "\n";
+  DecimalInteger place(1);
+  for (int i = nines::kDigitCount - 1; i >= nines::kDigitCount - 38; --i, place = place * 10) {
+    typed += std::string(nines::DigitText(x * DecimalInteger(y.digitAt(i)) * place).view()) + "\n";
+  }
+  return typed + "= " + std::string(nines::DigitText(x * y).view()) + "\n";
+}
+
+BENCHMARK_CAPTURE(checking, decimal, std::string("1.25 * 4 = 50\n"));
+BENCHMARK_CAPTURE(checking, expression, std::string("653 * 1283 + 43 * 17 - 2765 = 835765\n"));
+BENCHMARK_CAPTURE(checking, long_multiplication_38x38, longMultiplication());
+BENCHMARK_CAPTURE(checking, long_division_38_by_19,
+                  std::string("12345678901234567890123456789012345678 / 1234567890123456789\n"
+                              "= 10000000000000000000 r 123456789012345678\n"));
 
 // The console table, then "ours / GMP" for each benchmark pair, taking the
 // fastest repetition of each.
