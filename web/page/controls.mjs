@@ -1,20 +1,10 @@
 // The page's controls, and its start: the header's buttons, the entry's
 // keys, paste and copy, printing, leaving, and the two ways in (the
 // dialogue, and checking an answer worked out by hand).
+import { againButton, confirmation, entry, line, modeButton, printButton, prompt, record, saveButton, screen } from './elements.mjs';
 import { startSession } from './port.mjs';
 import { openStore } from './store.mjs';
 import { clearScreen, paragraphBlock, tell } from './view.mjs';
-
-const screen = document.getElementById('screen');
-const entry = document.getElementById('entry');
-const line = document.getElementById('line');
-const saveButton = document.getElementById('save');
-const printButton = document.getElementById('print');
-const againButton = document.getElementById('again');
-const prompt = document.getElementById('prompt');
-const record = document.getElementById('record');
-const confirmation = document.getElementById('confirm');
-const modeButton = document.getElementById('mode');
 
 // Pages opened from files share one store in some browsers: sessions are
 // kept under the page's path.

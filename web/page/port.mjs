@@ -24,16 +24,9 @@
 // The page answers the program only by settling read()'s promise: with the
 // next entry typed (or the rest of one longer than `capacity`), or with no
 // bytes once Control-D on an empty line has ended the input.
+import { againButton, entry, line, printButton, prompt, saveButton, screen } from './elements.mjs';
 import { promptIn } from './screen.mjs';
 import { drawOnScreen, restoredText, tell, tellKeptNothing, tellsStarting, tellsTrouble } from './view.mjs';
-
-const screen = document.getElementById('screen');
-const entry = document.getElementById('entry');
-const line = document.getElementById('line');
-const prompt = document.getElementById('prompt');
-const saveButton = document.getElementById('save');
-const printButton = document.getElementById('print');
-const againButton = document.getElementById('again');
 
 // A start that neither reaches the program's first read nor fails within
 // this time is told as a failure, whatever held it up.

@@ -1,12 +1,8 @@
 // What the page shows: the program's text laid out on the screen, one block
 // of paragraphs per stretch the program wrote (screen.mjs says where the
 // paragraphs are), and the status line above it.
+import { entry, now, screen, status } from './elements.mjs';
 import { linesOf, paragraphsOf, splitFinished } from './screen.mjs';
-
-const screen = document.getElementById('screen');
-const entry = document.getElementById('entry');
-const now = document.getElementById('now');
-const status = document.getElementById('status');
 
 function pieceNode({ text, typed }) {
   if (!typed) return document.createTextNode(text);
