@@ -2,6 +2,7 @@
 // BiDi (no geckodriver): the interface of interface.mjs. Every open is a user
 // context of its own in one browser; the dark scheme and a profile each take
 // a browser launched for them. Downloads go to a folder of the browser's own.
+import { once } from 'node:events';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -103,8 +104,15 @@ async function startPlace(place) {
   }
 }
 
+// puppeteer-core's close kills Firefox if it has not ended 5 s after being
+// asked to, which a busy machine may keep it from, and a Firefox killed as
+// it closes loses what the page kept. So a profile's Firefox is asked to
+// close over BiDi and let end; the library's close then only lets it go.
 async function closePlace(place) {
   if (!place.profile) return place.context.close();
+  const ended = once(place.browser.process(), 'exit');
+  await place.browser.connection.send('browser.close', {});
+  await ended;
   await place.browser.close();
   await rm(place.downloads, { recursive: true });
 }

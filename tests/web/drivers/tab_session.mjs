@@ -16,7 +16,7 @@ import { clearStorageOf, pageUrl } from './page.mjs';
 // opened with. An open asking for the same takes one, its storage emptied,
 // rather than a new context, which costs the browser several times what
 // loading the page again does; a page so opened finds nothing of the last.
-export class PlacePool {
+class PlacePool {
   constructor() {
     this.free = new Map();
   }
