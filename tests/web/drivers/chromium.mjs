@@ -2,13 +2,13 @@
 // interface of interface.mjs, and a processor slowed down for the benchmark
 // (options.slowdown). Every open is a context of its own in one browser; a
 // profile is a persistent context, a browser of its own.
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { readdir, readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
+import { setTimeout as sleep } from 'node:timers/promises';
 
-import { knownKey, knownOptions, zoomedViewport } from './interface.mjs';
-import { pageUrl, preludeOf, root, tapPointOf } from './page.mjs';
-import { PlacePool, TabSession } from './tab_session.mjs';
+import { knownKey, zoomedViewport } from './interface.mjs';
+import { pageUrl, preludeOf, root, storageOf, tapPointOf } from './page.mjs';
+import { TabSession, browserOfPlaces } from './tab_session.mjs';
 
 // playwright-core is pinned in web/package.json and installed there.
 const { chromium } = createRequire(`${root}web/package.json`)('playwright-core');
@@ -23,9 +23,13 @@ const launchOptions = {
 // A busy machine is slow: every wait may take this long.
 const timeoutMs = 120000;
 
+export const engine = {
+  name: 'chromium', title: 'Chromium', through: 'playwright-core over CDP', cannot: {}, launch: () => launch(),
+};
+
 class ChromiumSession extends TabSession {
   constructor(place, tab, owner) {
-    super('chromium', place, tab, owner);
+    super(engine, place, tab, owner);
   }
 
   // The input method's own CDP command.
@@ -77,6 +81,65 @@ async function startContext(place) {
     : await place.browser.newContext(place.options);
   place.context.setDefaultTimeout(timeoutMs);
   if (place.prelude) await place.context.addInitScript({ content: place.prelude });
+  place.keptAtStart = null;
+}
+
+// Chromium's storage service writes what a page keeps in localStorage to
+// the profile some seconds later, or at once when the page's tab closes;
+// its shutdown does not wait for the write, and a browser closed before it
+// on a busy machine loses what the page kept. So a profile's tabs are
+// closed first, and its browser once the profile holds every value they
+// kept that it did not hold when the browser started.
+async function stopContext(place) {
+  if (place.profile) {
+    const kept = new Set();
+    for (const tab of place.context.pages()) {
+      const storage = await tab.evaluate(storageOf).catch(() => null);  // a page with no storage keeps nothing
+      for (const value of Object.values(storage?.local ?? {})) kept.add(value);
+      await tab.close();
+    }
+    const written = [...kept].filter((value) => !place.keptAtStart?.has(value));
+    const deadline = Date.now() + timeoutMs;
+    while (!(await profileHolds(place.profile, written))) {
+      if (Date.now() > deadline) throw new Error(`${place.profile} lacks what the page kept`);
+      await sleep(50);
+    }
+  }
+  await place.context.close();
+}
+
+// Whether the logs of the profile's localStorage database (LevelDB) hold
+// each of `values`, as Chromium writes one: Latin-1 after a 1 where it can
+// be, else UTF-16 after a 0.
+async function profileHolds(profile, values) {
+  const folder = `${profile}/Default/Local Storage/leveldb`;
+  const names = await readdir(folder).catch(() => []);
+  const logs = await Promise.all(names.filter((name) => name.endsWith('.log')).map((name) => readFile(`${folder}/${name}`)));
+  const records = Buffer.concat(logs.flatMap(logRecords));
+  return values.every((value) => records.includes(/^[\0-\xff]*$/.test(value)
+    ? Buffer.concat([Buffer.from([1]), Buffer.from(value, 'latin1')])
+    : Buffer.concat([Buffer.from([0]), Buffer.from(value, 'utf16le')])));
+}
+
+// The records of a LevelDB log: blocks of 32 KiB, each holding fragments
+// with a 7-byte header (checksum, length, type: 1 a whole record, 2 its
+// first fragment, 3 a middle one, 4 its last; 0 the zeros that end a block).
+function logRecords(log) {
+  const records = [];
+  let fragments = [];
+  for (let block = 0; block < log.length; block += 32768) {
+    const end = Math.min(block + 32768, log.length);
+    for (let at = block; at + 7 <= end && log[at + 6] !== 0;) {
+      const length = log.readUInt16LE(at + 4);
+      fragments.push(log.subarray(at + 7, at + 7 + length));
+      if (log[at + 6] === 1 || log[at + 6] === 4) {
+        records.push(Buffer.concat(fragments));
+        fragments = [];
+      }
+      at += 7 + length;
+    }
+  }
+  return records;
 }
 
 // A tab at the page, ready for its first line.
@@ -89,49 +152,33 @@ async function openTab(place, owner) {
   }
   await tab.goto(pageUrl);
   await session.settled();
+  if (place.profile) place.keptAtStart ??= new Set(Object.values((await tab.evaluate(storageOf)).local));
   return session;
 }
 
 export async function launch() {
   const browser = await chromium.launch(launchOptions);
-  const places = [];
-  const pool = new PlacePool();
-  return {
-    name: 'chromium',
-    version: browser.version(),
-    async open(options = {}) {
-      knownOptions(options);
-      const { viewport, touch, zoom, colorScheme = 'light', profile, slowdown } = options;
-      const contextOptions = { timezoneId: 'UTC', colorScheme, acceptDownloads: true };
-      if (viewport) contextOptions.viewport = viewport;
-      if (zoom) {
-        const { width, height, ratio } = zoomedViewport;
-        Object.assign(contextOptions, { viewport: { width, height }, deviceScaleFactor: ratio });
-      }
-      if (touch) Object.assign(contextOptions, { hasTouch: true, isMobile: true });
-      const prelude = preludeOf(options);
-      const key = JSON.stringify([contextOptions, prelude, slowdown ?? null]);
-      const left = profile ? null : pool.take(key);
-      if (left) return left.openTab(true);
-      const place = {
-        browser, options: contextOptions, prelude, slowdown, key,
-        profile: profile ? await mkdtemp(`${tmpdir()}/nines-chromium-`) : null,
-        pool: profile ? null : pool,
-        start: () => startContext(place),
-        stop: () => place.context.close(),
-        openTab: (owner) => openTab(place, owner),
-      };
-      places.push(place);
-      await place.start();
-      return place.openTab(true);
-    },
-    // Closes what a failed test left open too.
-    async close() {
-      for (const place of places.filter((p) => p.profile && !p.closed)) {
-        await place.stop();
-        await rm(place.profile, { recursive: true });
-      }
-      await browser.close();
-    },
+  // The context's options, the script before the page's own, the slowdown.
+  const placeOf = ({ viewport, touch, zoom, colorScheme = 'light', slowdown, ...rest }) => {
+    const options = { timezoneId: 'UTC', colorScheme, acceptDownloads: true };
+    if (viewport) options.viewport = viewport;
+    if (zoom) {
+      const { width, height, ratio } = zoomedViewport;
+      Object.assign(options, { viewport: { width, height }, deviceScaleFactor: ratio });
+    }
+    if (touch) Object.assign(options, { hasTouch: true, isMobile: true });
+    return { browser, options, prelude: preludeOf(rest), slowdown };
   };
+  return browserOfPlaces(engine, {
+    version: browser.version(),
+    keyOf: (options) => {
+      const { options: contextOptions, prelude, slowdown } = placeOf(options);
+      return JSON.stringify([contextOptions, prelude, slowdown ?? null]);
+    },
+    placeFor: placeOf,
+    start: startContext,
+    stop: stopContext,
+    openTab,
+    closeShared: () => browser.close(),
+  });
 }

@@ -9,30 +9,19 @@ import { zoomedViewport } from './interface.mjs';
 import { viewportOf } from './page.mjs';
 import { cannotTake } from './steps.mjs';
 
-const engines = [
-  { name: 'chromium', title: 'Chromium', through: 'playwright-core over CDP',
-    launch: async () => (await import('./chromium.mjs')).launch() },
-  { name: 'firefox', title: 'Firefox ESR', through: 'puppeteer-core over WebDriver BiDi',
-    launch: async () => (await import('./firefox.mjs')).launch() },
-  { name: 'webkitgtk', title: 'WebKitGTK', through: 'selenium-webdriver over WebDriver (WebKitWebDriver)',
-    launch: async () => {
-      const { launch, webkitgtk } = await import('./webdriver.mjs');
-      return launch(webkitgtk);
-    } },
-  { name: 'wpe', title: 'WPE WebKit', through: 'selenium-webdriver over WebDriver (WPEWebDriver)',
-    launch: async () => {
-      const { launch, wpe } = await import('./webdriver.mjs');
-      return launch(wpe);
-    } },
-];
+// Each engine's driver, by the engine's name.
+const drivers = ['chromium', 'firefox', 'webkitgtk', 'wpe'];
 
-function chosenEngines() {
-  const names = process.env.NINES_ENGINES?.split(',');
-  if (!names) return engines;
-  const unknown = names.filter((name) => !engines.some((engine) => engine.name === name));
-  if (unknown.length) throw new Error(`no engine ${unknown.join(', ')}; the engines are: ${engines.map((e) => e.name).join(', ')}`);
-  return engines.filter((engine) => names.includes(engine.name));
+// The engines NINES_ENGINES names, or all; their drivers' declarations
+// (each driver file's engine), loaded only for those.
+async function chosenEngines() {
+  const names = process.env.NINES_ENGINES?.split(',') ?? drivers;
+  const unknown = names.filter((name) => !drivers.includes(name));
+  if (unknown.length) throw new Error(`no engine ${unknown.join(', ')}; the engines are: ${drivers.join(', ')}`);
+  return Promise.all(drivers.filter((name) => names.includes(name))
+      .map(async (name) => (await import(`./${name}.mjs`)).engine));
 }
+const engines = await chosenEngines();
 
 // A busy machine is slow, but a test that hangs must still end.
 const testTimeoutMs = 300000;
@@ -66,7 +55,7 @@ class Lane {
   // A test's options: skipped, with the reason, if the engine's driver
   // cannot take one of `steps` (names from steps.mjs).
   needs(...steps) {
-    const why = cannotTake(this.engine.name, steps);
+    const why = cannotTake(this.engine, steps);
     return why ? { skip: why } : { timeout: testTimeoutMs };
   }
 
@@ -78,7 +67,7 @@ class Lane {
 // Defines the tests of `define(lane)` once in every engine's lane.
 export function inEveryEngine(define) {
   describe('in every engine', { concurrency: availableParallelism() }, () => {
-    for (const engine of chosenEngines()) {
+    for (const engine of engines) {
       describe(engine.title, { concurrency: 1 }, () => {
         const lane = new Lane(engine);
         after(() => lane.close());

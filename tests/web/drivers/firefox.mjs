@@ -2,14 +2,14 @@
 // BiDi (no geckodriver): the interface of interface.mjs. Every open is a user
 // context of its own in one browser; the dark scheme and a profile each take
 // a browser launched for them. Downloads go to a folder of the browser's own.
+import { once } from 'node:events';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 
-import { greekControlD, knownKey, knownOptions, zoomedViewport } from './interface.mjs';
+import { greekControlD, knownKey, zoomedViewport } from './interface.mjs';
 import { clearDownloads, copiedOf, downloaded, pageUrl, preludeOf, root, tapPointOf, toCopyOf } from './page.mjs';
-import { stepRefused } from './steps.mjs';
-import { PlacePool, TabSession } from './tab_session.mjs';
+import { TabSession, browserOfPlaces } from './tab_session.mjs';
 
 const puppeteer = createRequire(`${root}web/package.json`)('puppeteer-core');
 
@@ -46,9 +46,18 @@ async function withControl(keyboard, letter) {
   await keyboard.up('Control');
 }
 
+export const engine = {
+  name: 'firefox', title: 'Firefox ESR', through: 'puppeteer-core over WebDriver BiDi',
+  cannot: {
+    printMedia: 'WebDriver BiDi has no media emulation (puppeteer-core would ask CDP)',
+    slowProcessor: 'WebDriver BiDi cannot slow the processor (puppeteer-core would ask CDP)',
+  },
+  launch: () => launch(),
+};
+
 class FirefoxSession extends TabSession {
   constructor(place, tab, owner) {
-    super('firefox', place, tab, owner);
+    super(engine, place, tab, owner);
   }
 
   press(key) {
@@ -95,8 +104,15 @@ async function startPlace(place) {
   }
 }
 
+// puppeteer-core's close kills Firefox if it has not ended 5 s after being
+// asked to, which a busy machine may keep it from, and a Firefox killed as
+// it closes loses what the page kept. So a profile's Firefox is asked to
+// close over BiDi and let end; the library's close then only lets it go.
 async function closePlace(place) {
   if (!place.profile) return place.context.close();
+  const ended = once(place.browser.process(), 'exit');
+  await place.browser.connection.send('browser.close', {});
+  await ended;
   await place.browser.close();
   await rm(place.downloads, { recursive: true });
 }
@@ -122,27 +138,14 @@ async function openTab(place, owner) {
 export async function launch() {
   // The light scheme's browser, and the dark one's once asked for.
   const shared = { light: launchFirefox({ dark: false }) };
-  const places = [];
-  const pool = new PlacePool();
   const { browser } = await shared.light;
-  return {
-    name: 'firefox',
+  return browserOfPlaces(engine, {
     version: await browser.version(),
-    async open(options = {}) {
-      knownOptions(options);
-      const { viewport, touch, zoom, colorScheme = 'light', profile, slowdown } = options;
-      if (slowdown) throw stepRefused('firefox', 'slowProcessor');
+    keyOf: ({ viewport, touch, zoom, colorScheme, ...rest }) =>
+      JSON.stringify([colorScheme === 'dark', viewport ?? null, Boolean(touch), zoom ?? null, preludeOf(rest)]),
+    async placeFor({ viewport, touch, zoom, colorScheme, profile, ...rest }) {
       const dark = colorScheme === 'dark';
-      const prelude = preludeOf(options);
-      const key = JSON.stringify([dark, viewport ?? null, Boolean(touch), zoom ?? null, prelude]);
-      const left = profile ? null : pool.take(key);
-      if (left) return left.openTab(true);
-      const place = {
-        dark, prelude, profile: null, key, pool: profile ? null : pool,
-        start: () => startPlace(place),
-        stop: () => closePlace(place),
-        openTab: (owner) => openTab(place, owner),
-      };
+      const place = { dark, prelude: preludeOf(rest) };
       // No viewport asked for: the browser's own, 800 by 600.
       if (viewport || touch || zoom) {
         place.viewport = { width: 800, height: 600, ...viewport, hasTouch: Boolean(touch), isMobile: Boolean(touch) };
@@ -151,28 +154,22 @@ export async function launch() {
           Object.assign(place.viewport, { width, height, deviceScaleFactor: ratio });
         }
       }
-      if (profile) {
-        place.profile = await mkdtemp(`${tmpdir()}/nines-firefox-profile-`);
-      } else {
+      if (!profile) {
         const scheme = dark ? 'dark' : 'light';
         shared[scheme] ??= launchFirefox({ dark });
         Object.assign(place, await shared[scheme]);
       }
-      places.push(place);
-      await place.start();
-      return place.openTab(true);
+      return place;
     },
-    // Closes what a failed test left open too.
-    async close() {
-      for (const place of places.filter((p) => p.profile && !p.closed)) {
-        await place.stop();
-        await rm(place.profile, { recursive: true });
-      }
+    start: startPlace,
+    stop: closePlace,
+    openTab,
+    async closeShared() {
       for (const launched of Object.values(shared)) {
         const { browser, downloads } = await launched;
         await browser.close();
         await rm(downloads, { recursive: true });
       }
     },
-  };
+  });
 }

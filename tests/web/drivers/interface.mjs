@@ -1,6 +1,8 @@
 // The one interface every engine's driver gives the page tests, part by
-// part. Each driver file (chromium.mjs, firefox.mjs, webdriver.mjs) exports
-// launch(), which resolves to a browser:
+// part. Each driver file (chromium.mjs, firefox.mjs, webkitgtk.mjs, wpe.mjs)
+// exports its engine: {name, title, through (the library and protocol),
+// cannot (the steps of steps.mjs it cannot take, each with the reason),
+// launch()}, where launch() resolves to a browser:
 //
 //   browser.name, browser.version            the engine and the version it reports
 //   browser.open(options) -> Session         opening: the page in a context of its own (new, or one a closed session left, its storage emptied), in UTC, once it waits for its first line
@@ -43,12 +45,12 @@
 //   session.requested() -> [url]             every address the page asked for
 //   session.close()                          closes the tab; the first tab's close ends its whole context
 //
-// A step an engine's driver cannot take is listed in steps.mjs; asked for
-// it anyway, the driver throws rather than take another.
+// Asked for a step its engine cannot take, a driver throws rather than
+// take another.
 import {
   buttonShown, clearStorageOf, dispatchKeydownOf, insertTextOf, screenTextOf, storageOf, whenSettled,
 } from './page.mjs';
-import { stepRefused } from './steps.mjs';
+import { stepRefused, stepsToOpen } from './steps.mjs';
 
 // The parts every driver builds the same way on its engine's own few:
 // evaluate, type, press, click and what it can of the rest.
@@ -112,13 +114,16 @@ export function knownKey(key) {
   if (!keyNames.includes(key)) throw new Error(`no key "${key}"; the keys are: ${keyNames.join(', ')}`);
 }
 
-// The check every driver makes of open(options).
+// The check every driver makes of open(options) for its engine: options it
+// knows, and no step the engine cannot take.
 const openOptions = ['seconds', 'initScript', 'viewport', 'touch', 'zoom', 'colorScheme', 'profile', 'slowdown'];
-export function knownOptions(options) {
+export function checkOpen(engine, options) {
   const unknown = Object.keys(options).filter((name) => !openOptions.includes(name));
   if (unknown.length) throw new Error(`no option ${unknown.join(', ')}; the options are: ${openOptions.join(', ')}`);
   if (![undefined, 'light', 'dark'].includes(options.colorScheme)) throw new Error(`no colour scheme ${options.colorScheme}`);
   if (![undefined, 2].includes(options.zoom)) throw new Error(`no zoom ${options.zoom}: 2 stands for 200%`);
+  const refused = stepsToOpen(options).find((step) => engine.cannot[step]);
+  if (refused) throw stepRefused(engine, refused);
 }
 
 // The viewport the zoom option stands for: a 1280 by 800 screen at 200%.

@@ -1,7 +1,8 @@
-// The steps a page test may need that not every engine's driver can take,
-// and, in one table, each engine's driver that cannot, with the reason. A
-// test names the steps it needs; in an engine that cannot take one of them
-// it is skipped with that reason, and it runs in every other.
+// The steps a page test may need that not every engine's driver can take.
+// Each driver declares the steps it cannot take, with the reason (its
+// engine's `cannot`); a test names the steps it needs, and in an engine
+// that cannot take one of them it is skipped with that reason, and it runs
+// in every other.
 
 // Each step, as a reason to skip completes it: "cannot <step>: <why>".
 export const steps = {
@@ -19,50 +20,25 @@ export const steps = {
   slowProcessor: 'slow the processor down',
 };
 
-// Engine by engine, the steps its driver cannot take, and why.
-const cannot = {
-  chromium: {},
-  firefox: {
-    printMedia: 'WebDriver BiDi has no media emulation (puppeteer-core would ask CDP)',
-    slowProcessor: 'WebDriver BiDi cannot slow the processor (puppeteer-core would ask CDP)',
-  },
-  webkitgtk: {
-    printMedia: 'classic WebDriver has no media emulation',
-    pdf: 'WebKitWebDriver has no Print Page command',
-    leave: 'classic WebDriver answers the leave question itself: closing or navigating never stops at it',
-    reopenBrowser: 'a browser WebKitWebDriver starts keeps its data in memory only (automation mode)',
-    phone: 'MiniBrowser\'s window is never narrower than 447 px',
-    touch: 'WebKitWebDriver sends a touch pointer\'s actions as a mouse\'s',
-    slowProcessor: 'classic WebDriver cannot slow the processor',
-  },
-  wpe: {
-    download: 'cog saves no downloads (the record is taken from the page)',
-    printMedia: 'classic WebDriver has no media emulation',
-    pdf: 'WPEWebDriver has no Print Page command',
-    leave: 'classic WebDriver answers the leave question itself: closing or navigating never stops at it',
-    secondTab: 'cog shows one view: WPEWebDriver opens no second window',
-    reopenBrowser: 'a browser WPEWebDriver starts keeps its data in memory only (automation mode)',
-    phone: 'cog\'s headless view is 800 by 600 px and WPEWebDriver cannot resize it',
-    window: 'cog\'s headless view is 800 by 600 px and WPEWebDriver cannot resize it',
-    zoom: 'cog\'s headless view is 800 px wide, not 1280, and WPEWebDriver cannot resize it',
-    touch: 'WPEWebDriver sends a touch pointer\'s actions as a mouse\'s',
-    dark: 'cog has no dark colour scheme to ask for',
-    slowProcessor: 'classic WebDriver cannot slow the processor',
-  },
-};
-
-// Why `engine` cannot take those of `needed` it cannot take, or null when
-// it can take them all.
-export function cannotTake(engine, needed) {
-  const unknown = needed.filter((step) => !(step in steps));
+// Why `engine` ({name, cannot}) cannot take those of `needed` it cannot
+// take, or null when it can take them all.
+export function cannotTake({ cannot }, needed) {
+  const unknown = [...needed, ...Object.keys(cannot)].filter((step) => !(step in steps));
   if (unknown.length) throw new Error(`no step ${unknown.join(', ')}; the steps are: ${Object.keys(steps).join(', ')}`);
-  const reasons = needed.filter((step) => cannot[engine][step]).map((step) => `cannot ${steps[step]}: ${cannot[engine][step]}`);
+  const reasons = needed.filter((step) => cannot[step]).map((step) => `cannot ${steps[step]}: ${cannot[step]}`);
   return reasons.length ? reasons.join('; ') : null;
 }
 
 // The error a driver throws when asked for a step its engine cannot take:
 // the test should have named the step.
 export function stepRefused(engine, step) {
-  return new Error(`${engine} ${cannotTake(engine, [step]) ?? `cannot take the step "${step}"`}` +
+  return new Error(`${engine.name} ${cannotTake(engine, [step]) ?? `cannot take the step "${step}"`}` +
                    ' (name the step in the test)');
+}
+
+// The steps opening with `options` takes (interface.mjs names the options).
+export function stepsToOpen({ viewport, touch, zoom, colorScheme, profile, slowdown }) {
+  return [[zoom, 'zoom'], [!zoom && viewport?.width < 600, 'phone'], [!zoom && viewport?.width >= 600, 'window'],
+          [touch, 'touch'], [colorScheme === 'dark', 'dark'], [profile, 'reopenBrowser'], [slowdown, 'slowProcessor']]
+      .filter(([asked]) => asked).map(([, step]) => step);
 }

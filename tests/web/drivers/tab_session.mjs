@@ -1,20 +1,22 @@
 // What the drivers built on a browser library share: playwright-core's for
 // Chromium and puppeteer-core's for Firefox give a tab the same calls for
-// these steps. A place is where a driver opens tabs: a browser context, or
-// a browser of its own with a profile. It gives start() and stop(), which
-// open and close it, and openTab(owner), a tab at the page, ready for its
-// first line; its owner's close closes the place, or, for a place in the
-// shared browser (one with a `pool`), leaves it there for the next open.
-import { rm } from 'node:fs/promises';
+// these steps, and their browsers open and close the same way. A place is
+// where a driver opens tabs: a browser context, or a browser of its own
+// with a profile. It gives start() and stop(), which open and close it, and
+// openTab(owner), a tab at the page, ready for its first line; its owner's
+// close closes the place, or, for a place in the shared browser (one with a
+// `pool`), leaves it there for the next open.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 
-import { Session } from './interface.mjs';
+import { Session, checkOpen } from './interface.mjs';
 import { clearStorageOf, pageUrl } from './page.mjs';
 
 // The places closed sessions left in the shared browser, by what they were
 // opened with. An open asking for the same takes one, its storage emptied,
 // rather than a new context, which costs the browser several times what
 // loading the page again does; a page so opened finds nothing of the last.
-export class PlacePool {
+class PlacePool {
   constructor() {
     this.free = new Map();
   }
@@ -25,6 +27,46 @@ export class PlacePool {
     if (!this.free.has(place.key)) this.free.set(place.key, []);
     this.free.get(place.key).push(place);
   }
+}
+
+// The browser launch() resolves to, for `engine`'s driver on places:
+//   version                          what the browser reports
+//   keyOf(options)                   what an open asks for, as a key: places alike are pooled by it
+//   placeFor(options) -> place       a place for such an open, not started, to which the
+//                                    driver's start(place), stop(place) and openTab(place, owner) are bound
+//   closeShared()                    closes the shared browsers, once every place with a profile is closed
+export function browserOfPlaces(engine, { version, keyOf, placeFor, start, stop, openTab, closeShared }) {
+  const places = [];
+  const pool = new PlacePool();
+  return {
+    name: engine.name,
+    version,
+    async open(options = {}) {
+      checkOpen(engine, options);
+      const key = keyOf(options);
+      const left = options.profile ? null : pool.take(key);
+      if (left) return left.openTab(true);
+      const place = await placeFor(options);
+      Object.assign(place, {
+        key, pool: options.profile ? null : pool,
+        profile: options.profile ? await mkdtemp(`${tmpdir()}/nines-${engine.name}-profile-`) : null,
+        start: () => start(place),
+        stop: () => stop(place),
+        openTab: (owner) => openTab(place, owner),
+      });
+      places.push(place);
+      await place.start();
+      return place.openTab(true);
+    },
+    // Closes what a failed test left open too.
+    async close() {
+      for (const place of places.filter((p) => p.profile && !p.closed)) {
+        await place.stop();
+        await rm(place.profile, { recursive: true });
+      }
+      await closeShared();
+    },
+  };
 }
 
 export class TabSession extends Session {

@@ -1,7 +1,8 @@
 // Classic WebDriver, through selenium-webdriver: the interface of
-// interface.mjs for Debian's WebKitGTK (WebKitWebDriver and MiniBrowser, on
-// an Xvfb display of the driver's own) and WPE WebKit (WPEWebDriver and cog,
-// headless). Classic WebDriver has no browser contexts and starting a
+// interface.mjs for the browsers of webkitgtk.mjs and wpe.mjs, each given as
+// {driver (its WebDriver's path), display (whether it needs Xvfb),
+// clipboard, windows (whether an open after a download takes a new window),
+// capabilities(variant), environment(variant)}, a variant being {dark, zoom}. Classic WebDriver has no browser contexts and starting a
 // browser costs seconds: one browser serves every open that launches alike,
 // in a new window where it can open one, its storage emptied (from a blank
 // page of the same file origin). Nor can it run a script before the page's
@@ -14,12 +15,12 @@ import { tmpdir } from 'node:os';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { pathToFileURL } from 'node:url';
 
-import { Session, greekControlD, knownKey, knownOptions, zoomedViewport } from './interface.mjs';
+import { Session, checkOpen, greekControlD, knownKey, zoomedViewport } from './interface.mjs';
 import {
   clearDownloads, clearStorageOf, copiedOf, dispatchPasteOf, downloaded, pageCopy, pageUrl, preludeOf, root,
   toCopyOf, viewportOf,
 } from './page.mjs';
-import { stepRefused } from './steps.mjs';
+import { stepRefused, stepsToOpen } from './steps.mjs';
 
 const require = createRequire(`${root}web/package.json`);
 const { Builder, By, Key } = require('selenium-webdriver');
@@ -28,49 +29,11 @@ const { DriverService } = require('selenium-webdriver/remote');
 // A busy machine is slow: every wait may take this long.
 const timeoutMs = 120000;
 
-// The browsers, each with what it can do.
-export const webkitgtk = {
-  name: 'webkitgtk',
-  driver: '/usr/bin/WebKitWebDriver',
-  // MiniBrowser needs an X display, and saves downloads in its home folder.
-  display: true,
-  downloads: true,
-  clipboard: true,
-  tabs: true,
-  // MiniBrowser lists each download in a bar under the page, which shrinks
-  // it download by download: an open after a download takes a new window.
-  windows: true,
-  resizable: true,
-  dark: true,
-  capabilities: ({ dark }) => ({
-    browserName: 'MiniBrowser',
-    'webkitgtk:browserOptions': {
-      binary: process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-      args: ['--automation', ...(dark ? ['--dark-mode'] : [])],
-    },
-  }),
-  // WebDriver cannot zoom MiniBrowser: GTK's scale of 2 shows a 1280 px
-  // window as 640 CSS px at two device pixels each, as a 200% zoom does.
-  environment: ({ zoom }) => (zoom ? { GDK_SCALE: '2' } : {}),
-};
-
-export const wpe = {
-  name: 'wpe',
-  driver: '/usr/bin/WPEWebDriver',
-  // cog's headless view: no display, no downloads, no clipboard, one view
-  // of 800 by 600 px.
-  display: false,
-  downloads: false,
-  clipboard: false,
-  tabs: false,
-  windows: false,
-  resizable: false,
-  dark: false,
-  capabilities: () => ({
-    browserName: 'cog',
-    'wpe:browserOptions': { binary: process.env.COG ?? '/usr/bin/cog', args: ['--automation', '--platform=headless'] },
-  }),
-  environment: () => ({}),
+// What no browser classic WebDriver drives can do, and why.
+export const classicCannot = {
+  printMedia: 'classic WebDriver has no media emulation',
+  leave: 'classic WebDriver answers the leave question itself: closing or navigating never stops at it',
+  slowProcessor: 'classic WebDriver cannot slow the processor',
 };
 
 // Starts Xvfb on a free display; resolves to the server and its display. The
@@ -120,7 +83,7 @@ const keys = {
 
 class WebDriverSession extends Session {
   constructor(lane, launched, handle, url, opener) {
-    super(lane.config.name, url);
+    super(lane.engine, url);
     this.lane = lane;
     this.launched = launched;
     this.handle = handle;
@@ -157,7 +120,7 @@ class WebDriverSession extends Session {
   // Through the clipboard, copied from a field of the page's, where there is
   // one; cog's headless platform has none, and gets the paste a script makes.
   async paste(text) {
-    if (!this.lane.config.clipboard) return this.evaluate(dispatchPasteOf, text);
+    if (!this.lane.browser.clipboard) return this.evaluate(dispatchPasteOf, text);
     await this.evaluate(toCopyOf, text);
     await this.withControl('c');
     await this.evaluate(copiedOf);
@@ -169,7 +132,7 @@ class WebDriverSession extends Session {
   }
 
   async save() {
-    if (!this.lane.config.downloads) throw stepRefused(this.engine, 'download');
+    if (this.engine.cannot.download) throw stepRefused(this.engine, 'download');
     await clearDownloads(this.lane.home);
     await this.click('Save answers.txt');
     this.launched.downloaded = true;
@@ -177,7 +140,7 @@ class WebDriverSession extends Session {
   }
 
   async record() {
-    if (this.lane.config.downloads) return this.save();
+    if (!this.engine.cannot.download) return this.save();
     await this.evaluate(catchSavedOf);
     await this.click('Save answers.txt');
     return Buffer.from(await this.evaluate(() => window.ninesSaved), 'base64');
@@ -189,7 +152,7 @@ class WebDriverSession extends Session {
   }
 
   async openTab() {
-    if (!this.lane.config.tabs) throw stepRefused(this.engine, 'secondTab');
+    if (this.engine.cannot.secondTab) throw stepRefused(this.engine, 'secondTab');
     const driver = await this.driver();
     await driver.switchTo().newWindow('tab');
     const handle = await driver.getWindowHandle();
@@ -229,7 +192,7 @@ async function sizeWindow(lane, driver, want, step) {
     rect = { width: rect.width + want.width - got.width, height: rect.height + want.height - got.height };
   }
   const got = await driver.executeScript(viewportOf);
-  throw new Error(`${stepRefused(lane.config.name, step).message}: asked for ${JSON.stringify(want)}, got ${JSON.stringify(got)}`);
+  throw new Error(`${stepRefused(lane.engine, step).message}: asked for ${JSON.stringify(want)}, got ${JSON.stringify(got)}`);
 }
 
 // The page's size once a resize has reached it: the same in two readings
@@ -245,15 +208,16 @@ async function settledViewport(driver) {
   return last;
 }
 
-export async function launch(config) {
+export async function launchWebDriver(engine, config) {
   // The browser's home folder, where MiniBrowser saves downloads, and apart
   // from it the pages the driver writes: a blank one and the page's copies.
-  const home = await mkdtemp(`${tmpdir()}/nines-${config.name}-`);
-  const pages = await mkdtemp(`${tmpdir()}/nines-${config.name}-pages-`);
+  const home = await mkdtemp(`${tmpdir()}/nines-${engine.name}-`);
+  const pages = await mkdtemp(`${tmpdir()}/nines-${engine.name}-pages-`);
   const xvfb = config.display ? await startXvfb() : null;
+  const resizable = !engine.cannot.window;
   const blankUrl = pathToFileURL(`${pages}/blank.html`).href;
   await writeFile(`${pages}/blank.html`, '<!doctype html><title>blank</title>');
-  const lane = { config, home };
+  const lane = { engine, browser: config, home };
   // The browsers by how they were launched, each started on first use.
   const browsers = new Map();
 
@@ -265,7 +229,7 @@ export async function launch(config) {
     const driver = await new Builder().usingServer(await service.start(timeoutMs))
         .withCapabilities(config.capabilities(variant)).build();
     await driver.manage().setTimeouts({ script: timeoutMs, pageLoad: timeoutMs });
-    const startRect = config.resizable ? await driver.manage().window().getRect() : null;
+    const startRect = resizable ? await driver.manage().window().getRect() : null;
     return { service, driver, current: await driver.getWindowHandle(), startRect, downloaded: false };
   }
 
@@ -274,18 +238,11 @@ export async function launch(config) {
   const capabilities = await first.driver.getCapabilities();
 
   return {
-    name: config.name,
+    name: engine.name,
     version: `${capabilities.getBrowserName()} ${capabilities.getBrowserVersion()}`,
     async open(options = {}) {
-      knownOptions(options);
-      const { viewport, touch, zoom, colorScheme = 'light', profile, slowdown } = options;
-      const refuse = (step) => { throw stepRefused(config.name, step); };
-      if (touch) refuse('touch');
-      if (profile) refuse('reopenBrowser');
-      if (slowdown) refuse('slowProcessor');
-      if (colorScheme === 'dark' && !config.dark) refuse('dark');
-      const sizeStep = zoom ? 'zoom' : viewport?.width < 600 ? 'phone' : 'window';
-      if ((viewport || zoom) && !config.resizable) refuse(sizeStep);
+      checkOpen(engine, options);
+      const { viewport, zoom, colorScheme = 'light' } = options;
 
       const variant = { dark: colorScheme === 'dark', zoom: Boolean(zoom) };
       const key = JSON.stringify(variant);
@@ -309,8 +266,8 @@ export async function launch(config) {
       await driver.get(blankUrl);
       await driver.executeScript(clearStorageOf);
       if (viewport || zoom) {
-        await sizeWindow(lane, driver, zoom ? zoomedViewport : viewport, sizeStep);
-      } else if (config.resizable) {
+        await sizeWindow(lane, driver, zoom ? zoomedViewport : viewport, stepsToOpen({ viewport, zoom })[0]);
+      } else if (resizable) {
         await driver.manage().window().setRect(launched.startRect);
       }
       const prelude = preludeOf(options);
