@@ -93,7 +93,8 @@ Working::Working(const WorkingStart& start) : start_(start) {
   const DecimalInteger a = start.a.magnitude();
   const DecimalInteger b = start.b.magnitude();
   if (!isDivision()) {
-    for (int place = 0; place < b.countSignificantDigits(); ++place) {
+    // 0 has one digit, and its partial product is 0.
+    for (int place = 0; place < std::max(1, b.countSignificantDigits()); ++place) {
       const DecimalInteger digit(b.digitAt(kDigitCount - 1 - place));
       const DecimalInteger partial = a * digit;
       steps_.push_back(
