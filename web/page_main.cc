@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "check/check_session.h"
+#include "console/calendar.h"
 #include "session/command_line.h"
 #include "session/session.h"
 
@@ -53,12 +54,8 @@ EM_JS(void, tellSessionEnded, (int status), { Module.page.ended(status); });
 // it.
 EM_JS(double, readPageClock, (), { return Module.page.now(); });
 
-// The local broken-down form of a reading, as the page's zone had it then:
-// seconds, minutes, hours, day of the month, month (0-11), years since 1900,
-// day of the week (0 Sunday) and day of the year (0-365), into `fields`.
-EM_JS(void, pageLocalTime, (double seconds, int* fields), {
-  HEAP32.set(Module.page.localTime(seconds), fields >> 2);
-});
+// How many minutes the page's local time ran ahead of UTC at a reading.
+EM_JS(int, pageUtcOffset, (double seconds), { return Module.page.utcOffset(seconds); });
 
 // The page's line for the closing screen that says where answers.txt is
 // found, in its own words; the caller frees it.
@@ -127,18 +124,7 @@ class PageClock final : public nines::console::Clock {
  public:
   std::time_t now() const override { return static_cast<std::time_t>(readPageClock()); }
   std::tm localTime(std::time_t seconds) const override {
-    std::array<int, 8> fields{};
-    pageLocalTime(static_cast<double>(seconds), fields.data());
-    std::tm local{};
-    local.tm_sec = fields[0];
-    local.tm_min = fields[1];
-    local.tm_hour = fields[2];
-    local.tm_mday = fields[3];
-    local.tm_mon = fields[4];
-    local.tm_year = fields[5];
-    local.tm_wday = fields[6];
-    local.tm_yday = fields[7];
-    return local;
+    return nines::console::brokenDownTime(seconds, pageUtcOffset(static_cast<double>(seconds)));
   }
 };
 

@@ -40,13 +40,7 @@ function pageFor(typed, seconds) {
       },
       write(bytes) { screen.push(Buffer.from(bytes)); },
       now: () => seconds,
-      localTime(at) {
-        const t = new Date(at * 1000);
-        const year = t.getUTCFullYear();
-        return [t.getUTCSeconds(), t.getUTCMinutes(), t.getUTCHours(), t.getUTCDate(), t.getUTCMonth(),
-                year - 1900, t.getUTCDay(),
-                (Date.UTC(year, t.getUTCMonth(), t.getUTCDate()) - Date.UTC(year, 0, 1)) / 86400000];
-      },
+      utcOffset: () => 0,
       progress() {},
       answersPlace: () => pageSaysWhere,
       openAnswers() {},

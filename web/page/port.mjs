@@ -13,8 +13,8 @@
 //                                           program waits (Asyncify) until the promise settles
 //   write(bytes)                            bytes for the screen (UTF-8, cut anywhere)
 //   now() -> seconds                        the clock, in whole seconds since 1970
-//   localTime(seconds) -> [8 numbers]       that reading in the zone it was made in: C's struct
-//                                           tm from tm_sec to tm_yday
+//   utcOffset(seconds) -> minutes           how far local time ran ahead of UTC when that
+//                                           reading was made (60 in Paris in winter)
 //   answersPlace() -> text                  the closing screen's line that says where answers.txt is
 //   progress(name, pairsDone)               whose session it is and how many pairs it holds
 //   openAnswers()                           answers.txt is opened, empty
@@ -173,13 +173,9 @@ export function startSession(kept, store) {
       zones.set(seconds, zone);
       return seconds;
     },
-    localTime(seconds) {
-      const zone = zones.get(seconds) ?? new Date(seconds * 1000).getTimezoneOffset();
-      const local = new Date((seconds - zone * 60) * 1000);
-      const year = local.getUTCFullYear();
-      const dayOfYear = (Date.UTC(year, local.getUTCMonth(), local.getUTCDate()) - Date.UTC(year, 0, 1)) / 86400000;
-      return [local.getUTCSeconds(), local.getUTCMinutes(), local.getUTCHours(), local.getUTCDate(),
-              local.getUTCMonth(), year - 1900, local.getUTCDay(), dayOfYear];
+    utcOffset(seconds) {
+      // The browser's zone offset is UTC less local time.
+      return -(zones.get(seconds) ?? new Date(seconds * 1000).getTimezoneOffset());
     },
     // By the button that saves it.
     answersPlace() {
