@@ -28,10 +28,17 @@ std::size_t Expression::add(Node node) {
 
 std::vector<Decimal> Expression::numbers() const {
   std::vector<Decimal> found;
-  for (const Node& node : nodes_) {
-    if (node.kind == Kind::number) found.push_back(node.number);
-  }
+  collectNumbers(root(), found);
   return found;
+}
+
+// From the tree, not from every node added: a number typed in parentheses
+// is added twice, bare and then parenthesized, and only the second is a
+// part of the tree.
+void Expression::collectNumbers(std::size_t index, std::vector<Decimal>& found) const {
+  const Node& node = nodes_[index];
+  if (node.kind == Kind::number) found.push_back(node.number);
+  for (const std::size_t part : node.parts) collectNumbers(part, found);
 }
 
 bool Expression::isSingleOperation() const {
@@ -76,8 +83,8 @@ std::vector<int> Expression::alignment(int places) const {
   return shifts;
 }
 
-// Numbers are met in the order they were added, which is the order typed:
-// each node is added after its parts, and the parts left to right.
+// Numbers are met in the order typed, as numbers() gives them: each node's
+// parts left to right.
 void Expression::align(std::size_t index, int places, std::vector<int>& shifts) const {
   const Node& node = nodes_[index];
   if (node.kind == Kind::number) {

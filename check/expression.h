@@ -50,7 +50,7 @@ class Expression {
   std::size_t root() const { return nodes_.size() - 1; }
   const Node& rootNode() const { return nodes_.back(); }
 
-  // The numbers in the order typed.
+  // The numbers of the tree from the root, in the order typed.
   std::vector<Decimal> numbers() const;
 
   // Whether the whole is one operation of two numbers, as A op B.
@@ -87,6 +87,7 @@ class Expression {
 
  private:
   int placesOf(std::size_t index) const;
+  void collectNumbers(std::size_t index, std::vector<Decimal>& found) const;
   void align(std::size_t index, int places, std::vector<int>& shifts) const;
   void appendShape(Text& text, std::size_t index, const std::vector<int>& residues,
                    std::size_t& next) const;
