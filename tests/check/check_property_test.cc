@@ -251,7 +251,8 @@ class Calculations {
     int digits;     // of a number, at most
     int places;     // of a number, at most
     bool grouping;  // whether a factor may be a sum in parentheses (of
-                    // products of two numbers at most, and no deeper)
+                    // products of two numbers at most, or one number alone,
+                    // and no deeper)
   };
 
   // Adds a sum of `terms` products of numbers, a factor now and then a sum
@@ -301,7 +302,7 @@ class Calculations {
   Exact factorOf(const Limits& limits) {
     if (limits.grouping && pick(0, 3) == 0) {
       add("(");
-      const Exact inner = sumOf(pick(2, 3), {2, limits.digits, limits.places, false});
+      const Exact inner = sumOf(pick(1, 3), {2, limits.digits, limits.places, false});
       add(")");
       return inner;
     }
