@@ -20,14 +20,15 @@ namespace nines {
 // Integers are plain decimals, as a stream in the C locale writes them.
 //
 // The runs are short, so the text lives in the object: it holds kCapacity
-// characters, twice the longest run the program makes (two closing rules of
-// the answers file, 125 characters; a value is at most 82, a line with the
-// user's name at most 85). A run that outgrows it is a fault: it asserts,
-// and where assertions are off the stream it is written to fails, so no
-// output goes missing unnoticed.
+// characters, twice the longest run the program makes (a paragraph of the
+// help in another language with the answers file's name in it, some 250
+// bytes; two closing rules of the answers file are 125 characters, a value
+// at most 82). A run that outgrows it is a fault: it asserts, and where
+// assertions are off the stream it is written to fails, so no output goes
+// missing unnoticed.
 class Text {
  public:
-  static constexpr std::size_t kCapacity = 256;
+  static constexpr std::size_t kCapacity = 512;
 
   Text& operator<<(std::string_view piece) {
     assert(piece.size() <= kCapacity - size_ && "Text is full");

@@ -29,7 +29,7 @@ DecimalInteger integerOf(char sign, std::string_view digits) {
 // each step after it does nothing.
 class Parser {
  public:
-  explicit Parser(std::string_view line) : rest_(line) {}
+  Parser(std::string_view line, const NumberFormat& format) : rest_(line), format_(format) {}
 
   Reading calculation() {
     Calculation c;
@@ -48,6 +48,7 @@ class Parser {
       c.remainderTyped = true;
     }
     endOfLine();
+    if (writeAs_) return WriteAs{*writeAs_};
     if (refusal_) return *refusal_;
     return c;
   }
@@ -66,6 +67,7 @@ class Parser {
     }
     const DecimalInteger value = numberAsWritten();
     endOfLine();
+    if (writeAs_) return WriteAs{*writeAs_};
     if (refusal_) return refusal_ == Refusal::shape ? Refusal::notOneNumber : *refusal_;
     return WorkingNumber{value};
   }
@@ -114,11 +116,38 @@ class Parser {
     if (!rest_.empty()) refuse(Refusal::shape);
   }
 
-  // Takes "rem", "r" or "R" after a quotient, if one is there.
+  // The longest of the language's remainder words that the rest starts
+  // with, or none.
+  std::string_view remainderWordAt() const {
+    std::string_view longest;
+    std::string_view words = format_.remainderMarks;
+    while (!words.empty()) {
+      const std::string_view word = words.substr(0, words.find(' '));
+      words.remove_prefix(std::min(words.size(), word.size() + 1));
+      if (!word.empty() && rest_.starts_with(word) && word.size() > longest.size()) longest = word;
+    }
+    return longest;
+  }
+
+  // Takes a remainder word ("r", "rem", "resto") after a quotient, if one
+  // is there.
   bool remainderMark() {
     if (refusal_) return false;
     skipBlanks();
-    return take("rem") || take("r") || take("R");
+    const std::string_view word = remainderWordAt();
+    return !word.empty() && take(word);
+  }
+
+  // The length of the mark that parts groups of digits the rest starts
+  // with, or 0.
+  std::size_t groupMarkAt() const {
+    std::string_view marks = format_.groupMarks;
+    while (!marks.empty()) {
+      const std::size_t length = std::max<std::size_t>(1, console::characterLength(marks));
+      if (rest_.starts_with(marks.substr(0, length))) return length;
+      marks.remove_prefix(std::min(marks.size(), length));
+    }
+    return 0;
   }
 
   // A sum of terms, at `depth` parentheses; returns its node.
@@ -199,29 +228,33 @@ class Parser {
   }
 
   // What may touch a number's last digit: a blank, "=", an operation or a
-  // parenthesis, the end, or where a remainder may follow, "r" or "R".
+  // parenthesis, the end, or where a remainder may follow, a remainder word.
   void checkAfterNumber(bool remainderMayFollow) {
     if (rest_.empty()) return;
     const char next = rest_.front();
-    const bool remainder = remainderMayFollow && (next == 'r' || next == 'R');
-    if (next == '.') {
+    const bool remainder = remainderMayFollow && !remainderWordAt().empty();
+    if (rest_.starts_with(format_.decimalMark)) {
       refuse(Refusal::secondPoint);
-    } else if (next == ',') {
+    } else if (groupMarkAt() > 0 && !isBlank(next)) {
+      refuse(Refusal::grouping);
+    } else if (next == '.' || next == ',') {
+      // The marks of another language's numbers.
       refuse(Refusal::grouping);
     } else if (next == '\'' || next == '_') {
       refuse(Refusal::markInNumber);
-    } else if (isBlank(next)) {
+    } else if (isBlank(next) || groupMarkAt() > 0) {
       const std::size_t after = rest_.find_first_not_of(" \t");
       if (after != std::string_view::npos && (isDigit(rest_[after]) || rest_[after] == '.')) {
-        refuse(Refusal::markInNumber);
+        refuse(groupMarkAt() > 0 ? Refusal::grouping : Refusal::markInNumber);
       }
     } else if (!atMark() && !remainder) {
       refuse(Refusal::notADigit);
     }
   }
 
-  // Digits with commas between groups of three, as in 1,234,567; returns
-  // the digits alone (in `digits`, which has room for the longest line).
+  // Digits with the language's marks between groups of three, as in
+  // 1,234,567; returns the digits alone (in `digits`, which has room for
+  // the longest line).
   std::string_view groupedDigits(std::array<char, 4 * kLineCharacters>& digits,
                                  std::size_t& count) {
     std::size_t group = 0;
@@ -234,12 +267,13 @@ class Parser {
         ++count;
         ++group;
         rest_.remove_prefix(1);
-      } else if (c == ',' && rest_.size() > 1 && isDigit(rest_[1]) && count > 0) {
+      } else if (const std::size_t mark = groupMarkAt();
+                 mark > 0 && rest_.size() > mark && isDigit(rest_[mark]) && count > 0) {
         if ((firstGroup && group > 3) || (!firstGroup && group != 3)) refuse(Refusal::grouping);
         grouped = true;
         firstGroup = false;
         group = 0;
-        rest_.remove_prefix(1);
+        rest_.remove_prefix(mark);
       } else {
         break;
       }
@@ -253,6 +287,22 @@ class Parser {
   Number number(std::size_t maxDigits, bool remainderMayFollow) {
     if (refusal_) return {};
     skipBlanks();
+    const std::string_view typed = rest_;
+    Number n = numberOwnWay(maxDigits, remainderMayFollow);
+    // A number refused as written in another language's way, with a point
+    // for its decimal mark or commas between its groups, is told how this
+    // one writes it.
+    const bool theOtherWay = refusal_ == Refusal::grouping || refusal_ == Refusal::secondPoint ||
+                             refusal_ == Refusal::markInNumber || refusal_ == Refusal::notADigit;
+    if (theOtherWay && !writeAs_ && format_ != NumberFormat{}) {
+      Parser english(typed, NumberFormat{});
+      const Number asEnglish = english.number(maxDigits, remainderMayFollow);
+      if (!english.refusal_) writeAs_ = asEnglish.value;
+    }
+    return n;
+  }
+
+  Number numberOwnWay(std::size_t maxDigits, bool remainderMayFollow) {
     char sign = '+';
     if (!rest_.empty() && (rest_.front() == '+' || rest_.front() == '-')) {
       sign = rest_.front();
@@ -268,9 +318,9 @@ class Parser {
     groupedDigits(digits, count);
     Number n;
     std::size_t places = 0;
-    if (!refusal_ && !rest_.empty() && rest_.front() == '.') {
+    if (!refusal_ && !rest_.empty() && rest_.starts_with(format_.decimalMark)) {
       n.hasPoint = true;
-      rest_.remove_prefix(1);
+      rest_.remove_prefix(format_.decimalMark.size());
       while (!rest_.empty() && isDigit(rest_.front())) {
         if (count < digits.size()) digits[count] = rest_.front();
         ++count;
@@ -312,7 +362,8 @@ class Parser {
       refuse(rest_.empty() ? Refusal::shape : Refusal::notOneNumber);
       return DecimalInteger(0);
     }
-    if (rest_.size() > 1 && rest_.front() == '.' && isDigit(rest_[1])) {
+    if (rest_.starts_with(format_.decimalMark) && rest_.size() > format_.decimalMark.size() &&
+        isDigit(rest_[format_.decimalMark.size()])) {
       refuse(Refusal::pointInWorking);
       return DecimalInteger(0);
     }
@@ -340,7 +391,11 @@ class Parser {
   }
 
   std::string_view rest_;
+  NumberFormat format_;
   std::optional<Refusal> refusal_;
+  // The number the line has written in another language's way, as it
+  // should be written: the line is refused with it.
+  std::optional<Decimal> writeAs_;
 };
 
 }  // namespace
@@ -357,7 +412,7 @@ std::optional<Operation> Calculation::operation() const {
   return std::nullopt;
 }
 
-Reading readCalculation(std::string_view line) {
+Reading readCalculation(std::string_view line, const NumberFormat& format) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   if (console::countCharacters(line) > kLineCharacters) return Refusal::tooLong;
   if (!console::isPrintableText(line)) return Refusal::notText;
@@ -365,10 +420,10 @@ Reading readCalculation(std::string_view line) {
   if (first == std::string_view::npos) return Refusal::blank;
   const std::string_view trimmed = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
   if (trimmed == "x") return Finish{};
-  return Parser(trimmed).calculation();
+  return Parser(trimmed, format).calculation();
 }
 
-WorkingLine readWorkingLine(std::string_view line, bool division) {
+WorkingLine readWorkingLine(std::string_view line, bool division, const NumberFormat& format) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   if (console::countCharacters(line) > kLineCharacters) return Refusal::tooLong;
   if (!console::isPrintableText(line)) return Refusal::notText;
@@ -376,7 +431,7 @@ WorkingLine readWorkingLine(std::string_view line, bool division) {
   if (first == std::string_view::npos) return Refusal::blank;
   const std::string_view trimmed = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
   if (trimmed == "x") return Finish{};
-  return Parser(trimmed).workingLine(division);
+  return Parser(trimmed, format).workingLine(division);
 }
 
 }  // namespace nines::check

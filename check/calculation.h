@@ -10,6 +10,7 @@
 #include "arith/decimal_integer.h"
 #include "check/decimal.h"
 #include "check/expression.h"
+#include "check/voice.h"
 #include "session/limits.h"
 
 namespace nines::check {
@@ -46,6 +47,12 @@ struct WorkingStart {
 // "x": the session is over.
 struct Finish {};
 
+// A number written as another language writes it (1.5 where 1,5 is
+// written): the line is refused, with the number as it should be written.
+struct WriteAs {
+  Decimal number;
+};
+
 // What is wrong with a line, a kind each.
 enum class Refusal {
   tooLong,               // more than kLineCharacters characters
@@ -66,18 +73,19 @@ enum class Refusal {
   notOneNumber,          // a line of working that is not one number, nor = and the answer
 };
 
-using Reading = std::variant<Calculation, WorkingStart, Finish, Refusal>;
+using Reading = std::variant<Calculation, WorkingStart, Finish, Refusal, WriteAs>;
 
 // Reads one line (without its line end). Blanks (spaces and tabs) around
 // the parts are optional, and a CR that ends the line is dropped. A number
 // is an optional sign, digits with commas between groups of three if
-// wanted, and a point with more digits if wanted (12.5, .5, 1,234.5). The
+// wanted, and a point with more digits if wanted (12.5, .5, 1,234.5), or
+// with the marks `format` gives instead (12,5 and 1.234,5). The
 // left side is numbers joined by + - * (or x), with parentheses, or one
 // number divided by another (/ : or the sign); a division's answer may go on
 // with "r", "R" or "rem" and the remainder. Two whole numbers multiplied or
 // divided with no answer start a piece of working. The first mistake from
 // the left decides the refusal.
-Reading readCalculation(std::string_view line);
+Reading readCalculation(std::string_view line, const NumberFormat& format = {});
 
 // A line of working: one number as it stands on the paper, its sign aside,
 // with any dots or dashes after its digits read as zeros ("59196." is
@@ -91,11 +99,11 @@ struct WorkingAnswer {
   DecimalInteger remainder;
   bool remainderTyped = false;
 };
-using WorkingLine = std::variant<WorkingNumber, WorkingAnswer, Finish, Refusal>;
+using WorkingLine = std::variant<WorkingNumber, WorkingAnswer, Finish, Refusal, WriteAs>;
 
 // Reads a line of the working of a multiplication or, with `division`, a
 // division.
-WorkingLine readWorkingLine(std::string_view line, bool division);
+WorkingLine readWorkingLine(std::string_view line, bool division, const NumberFormat& format = {});
 
 }  // namespace nines::check
 

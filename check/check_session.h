@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include "po/catalog.h"
+
 namespace nines::check {
 
 // Runs a checking session: a heading, then a prompt and a line read at a
@@ -14,8 +16,10 @@ namespace nines::check {
 // but to `out` and `err`. A read error of `in` ends the session as the end
 // of input does, and a failed write to `out` ends it at once. Returns the
 // exit status: 0, or 1 when `in` could not be read or `out` written; each
-// failure is told on `err`.
-int runCheckSession(std::istream& in, std::ostream& out, std::ostream& err);
+// failure is told on `err`. It speaks `language`, and reads and writes
+// numbers as that language writes them.
+int runCheckSession(std::istream& in, std::ostream& out, std::ostream& err,
+                    const po::Language& language = po::Language::english());
 
 }  // namespace nines::check
 

@@ -147,7 +147,7 @@ Decimal withoutTrailingZeros(const Decimal& x) {
   return {fromDigits(kept, !x.units.isNonNegative()), places};
 }
 
-Text sentenceText(const Decimal& x) {
+Text sentenceText(const Decimal& x, std::string_view decimalMark) {
   const Decimal shortest = withoutTrailingZeros(x);
   const DigitText digits(shortest.units);
   const std::string_view all = digits.view();
@@ -156,14 +156,14 @@ Text sentenceText(const Decimal& x) {
   if (shortest.isNegative()) text << '-';
   if (places == 0) return text << all;
   if (all.size() <= places) {
-    text << "0.";
+    text << '0' << decimalMark;
     for (std::size_t i = all.size(); i < places; ++i) text << '0';
     return text << all;
   }
-  return text << all.substr(0, all.size() - places) << '.' << all.substr(all.size() - places);
+  return text << all.substr(0, all.size() - places) << decimalMark << all.substr(all.size() - places);
 }
 
-Text valueText(const Decimal& x, int zeros) {
+Text valueText(const Decimal& x, int zeros, std::string_view decimalMark) {
   const DigitText digits(x.units);
   const std::string_view all = digits.view();
   const auto places = static_cast<std::size_t>(x.places);
@@ -175,11 +175,11 @@ Text valueText(const Decimal& x, int zeros) {
   }
   text << (x.units.isNonNegative() ? ' ' : '-');
   if (all.size() <= places) {
-    text << "0.";
+    text << '0' << decimalMark;
     for (std::size_t i = all.size(); i < places; ++i) text << '0';
     text << all;
   } else {
-    text << all.substr(0, all.size() - places) << '.' << all.substr(all.size() - places);
+    text << all.substr(0, all.size() - places) << decimalMark << all.substr(all.size() - places);
   }
   for (int i = 0; i < zeros; ++i) text << '0';
   return text;

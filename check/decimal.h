@@ -4,6 +4,7 @@
 #define NINES_CHECK_DECIMAL_H_
 
 #include <optional>
+#include <string_view>
 
 #include "arith/decimal_integer.h"
 #include "arith/text.h"
@@ -58,14 +59,15 @@ inline bool sameNumber(const Decimal& x, const Decimal& y) { return compare(x, y
 Decimal withoutTrailingZeros(const Decimal& x);
 
 // x as it stands in a sentence: "-58", "12.5", "0.05", "0"; no trailing
-// zeros after the point and no bare point.
-Text sentenceText(const Decimal& x);
+// zeros after the point and no bare point. `decimalMark` stands for the
+// point ("," writes 12,5).
+Text sentenceText(const Decimal& x, std::string_view decimalMark = ".");
 
 // x as the value lines of a report write it, with its places as typed and
 // `zeros` more after them: a blank or "-" before it, as the dialogue writes
 // a value (" 9866", "-3.25", " 5.00"), and a whole zero as the dialogue
 // writes one ("0 ").
-Text valueText(const Decimal& x, int zeros = 0);
+Text valueText(const Decimal& x, int zeros = 0, std::string_view decimalMark = ".");
 
 // 10^n, for 0 <= n < kDigitCount.
 DecimalInteger powerOfTen(int n);

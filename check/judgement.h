@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/calculation.h"
+#include "check/voice.h"
 
 namespace nines::check {
 
@@ -45,9 +46,10 @@ std::optional<Judgement> judge(const Calculation& calculation);
 // an error; when it finds none in a wrong answer, casting out elevens in
 // the same notation; whether the answer is right (the right one, if not);
 // and why a wrong answer passed, or where its point or its remainder went
-// wrong.
+// wrong; in `voice`'s words, and after the nines check line of one
+// operation the four digits drawn as its schools draw them.
 void printJudgement(std::ostream& out, const Calculation& calculation,
-                    const Judgement& judgement);
+                    const Judgement& judgement, const Voice& voice = Voice());
 
 }  // namespace nines::check
 

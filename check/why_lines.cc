@@ -10,59 +10,78 @@
 namespace nines::check {
 namespace {
 
-constexpr std::string_view kOffBy = "Your answer is off by {0}, a multiple of 9.";
-constexpr std::string_view kOffByInUnits =
-    "Your answer is off by {0}, which in units\nof {1} is {2}, a multiple of 9.";
-constexpr std::string_view kNinesCannotSee = "Nines cannot see it, as with swapped digits.";
-constexpr std::string_view kNeitherCanSee = "And of 11, so neither check can see it.";
-constexpr std::string_view kSwapped =
-    "That points to two digits {0} apart swapped:\nthe {1} and the {2}.";
-constexpr std::string_view kSlidOneTooMany =
-    "That is the right answer slid one place:\na zero too many.";
-constexpr std::string_view kSlidOneTooFew =
-    "That is the right answer slid one place:\na zero too few.";
-constexpr std::string_view kSlidTooMany =
-    "That is the right answer slid {0} places:\n{0} zeros too many.";
-constexpr std::string_view kSlidTooFew =
-    "That is the right answer slid {0} places:\n{0} zeros too few.";
-constexpr std::string_view kPointMisplaced = "The digits are right; the point is misplaced.";
-constexpr std::string_view kPointOfProduct =
-    "A product has as many decimal places as its\nfactors together: {0} here.";
-constexpr std::string_view kPointOfSum =
-    "Line the points up: the answer has as many\nplaces as its longest number, {0} here.";
-constexpr std::string_view kPointOfExpression =
-    "Count each product's places and line the\npoints up: {0} decimal places here.";
-constexpr std::string_view kPointOfQuotient =
-    "Move both points until the divisor is whole,\nthen divide.";
-constexpr std::string_view kDivisionOff =
-    "Divisor times quotient plus remainder is off\nby a multiple of 9.";
-constexpr std::string_view kRemainderTooLarge =
-    "Your remainder is as large as the divisor:\nit must be smaller.";
-constexpr std::string_view kRemainderTooLargeForPlaces =
-    "Your remainder must be smaller than the\ndivisor times the quotient's last place, {0}.";
-constexpr std::string_view kRemainderSign =
-    "Your remainder must have the dividend's sign,\nor be 0.";
-constexpr std::string_view kRightWhole =
-    "Right as a whole number, but the division\ndoes not end: write r {0} after it.";
-constexpr std::string_view kRightToOnePlace =
-    "Right to 1 decimal place, but the division\ndoes not end: write r {0} after it.";
-constexpr std::string_view kRightToPlaces =
-    "Right to {0} decimal places, but the division\ndoes not end: write r {1} after it.";
-constexpr std::string_view kRoundedWhole =
-    "Right as a whole number, rounded; cut, it\nis {0} r {1}.";
-constexpr std::string_view kRoundedToOnePlace =
-    "Right to 1 decimal place, rounded; cut, it\nis {0} r {1}.";
-constexpr std::string_view kRoundedToPlaces =
-    "Right to {0} decimal places, rounded; cut,\nit is {1} r {2}.";
+using po::counted;
+using po::message;
+
+/* xgettext:python-brace-format */
+constexpr po::Message kOffBy = message("Your answer is off by {0}, a multiple of 9.");
+constexpr po::Message kOffByInUnits =
+    // TRANSLATORS: {0} is how far the answer is off, {1} the value of its
+    // last decimal place (0.01), {2} how many of those it is off by.
+    /* xgettext:python-brace-format */
+    message("Your answer is off by {0}, which in units\nof {1} is {2}, a multiple of 9.");
+constexpr po::Message kNinesCannotSee = message("Nines cannot see it, as with swapped digits.");
+constexpr po::Message kNeitherCanSee = message("And of 11, so neither check can see it.");
+constexpr po::Message kSwapped =
+    // TRANSLATORS: {0} is a digit, {1} and {2} the names of two
+    // neighbouring places, such as "tens" and "hundreds".
+    /* xgettext:python-brace-format */
+    message("That points to two digits {0} apart swapped:\nthe {1} and the {2}.");
+constexpr po::CountedMessage kSlidTooMany = counted(
+    "That is the right answer slid one place:\na zero too many.",
+    "That is the right answer slid {0} places:\n{0} zeros too many.");
+constexpr po::CountedMessage kSlidTooFew = counted(
+    "That is the right answer slid one place:\na zero too few.",
+    "That is the right answer slid {0} places:\n{0} zeros too few.");
+constexpr po::Message kPointMisplaced = message("The digits are right; the point is misplaced.");
+/* xgettext:python-brace-format */
+constexpr po::Message kPointOfProduct =
+    message("A product has as many decimal places as its\nfactors together: {0} here.");
+/* xgettext:python-brace-format */
+constexpr po::Message kPointOfSum =
+    message("Line the points up: the answer has as many\nplaces as its longest number, {0} here.");
+/* xgettext:python-brace-format */
+constexpr po::Message kPointOfExpression =
+    message("Count each product's places and line the\npoints up: {0} decimal places here.");
+constexpr po::Message kPointOfQuotient =
+    message("Move both points until the divisor is whole,\nthen divide.");
+constexpr po::Message kDivisionOff =
+    message("Divisor times quotient plus remainder is off\nby a multiple of 9.");
+constexpr po::Message kRemainderTooLarge =
+    message("Your remainder is as large as the divisor:\nit must be smaller.");
+/* xgettext:python-brace-format */
+constexpr po::Message kRemainderTooLargeForPlaces = message(
+    "Your remainder must be smaller than the\ndivisor times the quotient's last place, {0}.");
+constexpr po::Message kRemainderSign =
+    message("Your remainder must have the dividend's sign,\nor be 0.");
+/* xgettext:python-brace-format */
+constexpr po::Message kRightWhole =
+    message("Right as a whole number, but the division\ndoes not end: write r {0} after it.");
+constexpr po::CountedMessage kRightToPlaces = counted(
+    "Right to 1 decimal place, but the division\ndoes not end: write r {1} after it.",
+    "Right to {0} decimal places, but the division\ndoes not end: write r {1} after it.");
+/* xgettext:python-brace-format */
+constexpr po::Message kRoundedWhole =
+    message("Right as a whole number, rounded; cut, it\nis {0} r {1}.");
+constexpr po::CountedMessage kRoundedToPlaces = counted(
+    "Right to 1 decimal place, rounded; cut, it\nis {1} r {2}.",
+    "Right to {0} decimal places, rounded; cut,\nit is {1} r {2}.");
 
 // How many places a division is worked to when looking for where it ends.
 constexpr int kPlacesOfAnEnd = 30;
 
-constexpr std::array<std::string_view, 18> kPlaceNames = {
-    "millionths", "hundred-thousandths", "ten-thousandths", "thousandths", "hundredths",
-    "tenths",     "units",               "tens",            "hundreds",    "thousands",
-    "ten thousands", "hundred thousands", "millions", "ten millions", "hundred millions",
-    "billions",   "ten billions",        "hundred billions"};
+// The places of a number's digits, from millionths to hundred billions, as
+// a sentence names two neighbouring ones ("the tens and the hundreds").
+constexpr std::array<po::Message, 18> kPlaceNames = {
+    message("place", "millionths"), message("place", "hundred-thousandths"),
+    message("place", "ten-thousandths"), message("place", "thousandths"),
+    message("place", "hundredths"), message("place", "tenths"),
+    message("place", "units"), message("place", "tens"), message("place", "hundreds"),
+    message("place", "thousands"), message("place", "ten thousands"),
+    message("place", "hundred thousands"), message("place", "millions"),
+    message("place", "ten millions"), message("place", "hundred millions"),
+    message("place", "billions"), message("place", "ten billions"),
+    message("place", "hundred billions")};
 constexpr int kUnitsAt = 6;
 
 Decimal magnitudeOf(const Decimal& x) { return {x.units.magnitude(), x.places}; }
@@ -94,21 +113,17 @@ bool anyPoint(const Calculation& c) {
 
 // Where the answer's digits stand against the right ones: the right answer
 // slid a number of places, as a zero dropped or added.
-void printSlide(std::ostream& out, const Decimal& typed, const Decimal& right) {
+void printSlide(std::ostream& out, const Decimal& typed, const Decimal& right, const Voice& voice) {
   const int slid = static_cast<int>(DigitText(typed.units).view().size()) -
                    static_cast<int>(DigitText(right.units).view().size()) -
                    (typed.places - right.places);
-  Text text;
-  if (slid == 1) text << kSlidOneTooMany;
-  if (slid == -1) text << kSlidOneTooFew;
-  if (slid > 1) text.fill(kSlidTooMany, slid);
-  if (slid < -1) text.fill(kSlidTooFew, -slid);
-  out << (text << "\n");
+  const auto places = static_cast<unsigned long>(slid > 0 ? slid : -slid);
+  out << (Text().fill(voice(slid > 0 ? kSlidTooMany : kSlidTooFew, places), places) << "\n");
 }
 
 // An error of 9 * d * 10^k, for one digit d, is what two neighbouring digits
 // d apart leave when swapped at the places 10^k and 10^(k+1).
-void printSwap(std::ostream& out, const Decimal& offBy, int places) {
+void printSwap(std::ostream& out, const Decimal& offBy, int places, const Voice& voice) {
   const std::optional<DecimalInteger> units = unitsAt(offBy, places);
   if (!units || units->isZero()) return;
   const DecimalInteger ninth = *units / 9;
@@ -116,52 +131,55 @@ void printSwap(std::ostream& out, const Decimal& offBy, int places) {
   const std::string_view all = digits.view();
   if (all.find_first_not_of('0', 1) != std::string_view::npos) return;
   const int exponent = static_cast<int>(all.size()) - 1 - places;
-  const std::string_view lower = placeName(exponent);
-  const std::string_view upper = placeName(exponent + 1);
-  if (lower.empty() || upper.empty()) return;
-  out << (Text().fill(kSwapped, all.front(), lower, upper) << "\n");
+  const std::optional<po::Message> lower = placeName(exponent);
+  const std::optional<po::Message> upper = placeName(exponent + 1);
+  if (!lower || !upper) return;
+  out << (Text().fill(voice(kSwapped), all.front(), voice(*lower), voice(*upper)) << "\n");
 }
 
-void printOffBy(std::ostream& out, const Judgement& j) {
+void printOffBy(std::ostream& out, const Judgement& j, const Voice& voice) {
+  const std::string_view mark = voice.numbers().decimalMark;
   Text text;
   if (j.places == 0) {
-    text.fill(kOffBy, sentenceText(j.offBy));
+    text.fill(voice(kOffBy), sentenceText(j.offBy, mark));
   } else {
     const std::optional<DecimalInteger> units = unitsAt(j.offBy, j.places);
     if (!units) return;
-    text.fill(kOffByInUnits, sentenceText(j.offBy), sentenceText({DecimalInteger(1), j.places}),
-              DigitText(*units).view());
+    text.fill(voice(kOffByInUnits), sentenceText(j.offBy, mark),
+              sentenceText({DecimalInteger(1), j.places}, mark), DigitText(*units).view());
   }
-  out << (text << "\n") << (j.elevensCloses ? kNeitherCanSee : kNinesCannotSee) << "\n";
+  out << (text << "\n") << voice(j.elevensCloses ? kNeitherCanSee : kNinesCannotSee) << "\n";
 }
 
 // How a point is placed, for the kind of calculation it is.
-void printPointRule(std::ostream& out, const Calculation& c, int places) {
+void printPointRule(std::ostream& out, const Calculation& c, int places, const Voice& voice) {
   const std::optional<Operation> operation = c.operation();
   Text text;
   if (operation == Operation::multiply) {
-    text.fill(kPointOfProduct, places);
+    text.fill(voice(kPointOfProduct), places);
   } else if (operation == Operation::divide) {
-    text << kPointOfQuotient;
+    text << voice(kPointOfQuotient);
   } else if (operation) {
-    text.fill(kPointOfSum, places);
+    text.fill(voice(kPointOfSum), places);
   } else {
-    text.fill(kPointOfExpression, places);
+    text.fill(voice(kPointOfExpression), places);
   }
-  out << kPointMisplaced << "\n" << (text << "\n");
+  out << voice(kPointMisplaced) << "\n" << (text << "\n");
 }
 
 // A division whose remainder was left out, right to its places cut or
 // rounded: the quotient alone does not say that the division goes on.
-void printDecimalPlaces(std::ostream& out, const Calculation& c, const Judgement& j) {
+void printDecimalPlaces(std::ostream& out, const Calculation& c, const Judgement& j,
+                        const Voice& voice) {
+  const std::string_view mark = voice.numbers().decimalMark;
   const int places = c.answer.places;
-  const Text cut = sentenceText(j.right);
-  const Text remainder = sentenceText(j.rightRemainder);
+  const auto count = static_cast<unsigned long>(places);
+  const Text cut = sentenceText(j.right, mark);
+  const Text remainder = sentenceText(j.rightRemainder, mark);
   Text text;
   if (sameNumber(c.answer, j.right)) {
-    if (places == 0) text.fill(kRightWhole, remainder);
-    if (places == 1) text.fill(kRightToOnePlace, remainder);
-    if (places > 1) text.fill(kRightToPlaces, places, remainder);
+    if (places == 0) text.fill(voice(kRightWhole), remainder);
+    if (places > 0) text.fill(voice(kRightToPlaces, count), places, remainder);
     out << (text << "\n");
     return;
   }
@@ -177,59 +195,63 @@ void printDecimalPlaces(std::ostream& out, const Calculation& c, const Judgement
       !sameNumber(c.answer, *rounded)) {
     return;
   }
-  if (places == 0) text.fill(kRoundedWhole, cut, remainder);
-  if (places == 1) text.fill(kRoundedToOnePlace, cut, remainder);
-  if (places > 1) text.fill(kRoundedToPlaces, places, cut, remainder);
+  if (places == 0) text.fill(voice(kRoundedWhole), cut, remainder);
+  if (places > 0) text.fill(voice(kRoundedToPlaces, count), places, cut, remainder);
   out << (text << "\n");
 }
 
-void printWhyDivision(std::ostream& out, const Calculation& c, const Judgement& j) {
+void printWhyDivision(std::ostream& out, const Calculation& c, const Judgement& j,
+                      const Voice& voice) {
   const std::vector<Decimal> ab = c.left.numbers();
   const int places = c.answer.places;
   if (j.ninesCloses) {
     if (!j.sidesMeet) {
-      out << kDivisionOff << "\n" << (j.elevensCloses ? kNeitherCanSee : kNinesCannotSee) << "\n";
+      out << voice(kDivisionOff) << "\n"
+          << voice(j.elevensCloses ? kNeitherCanSee : kNinesCannotSee) << "\n";
     }
     const Decimal bound{ab[1].units.magnitude(), ab[1].places + places};
     const bool tooLarge = compare(magnitudeOf(c.remainder), bound) >= 0;
     const bool sign = !c.remainder.isZero() &&
                       (ab[0].isZero() || c.remainder.isNegative() != ab[0].isNegative());
-    if (tooLarge && places == 0) out << kRemainderTooLarge << "\n";
+    if (tooLarge && places == 0) out << voice(kRemainderTooLarge) << "\n";
     if (tooLarge && places > 0) {
-      out << (Text().fill(kRemainderTooLargeForPlaces, sentenceText(bound)) << "\n");
+      out << (Text().fill(voice(kRemainderTooLargeForPlaces),
+                          sentenceText(bound, voice.numbers().decimalMark))
+              << "\n");
     }
-    if (!tooLarge && sign) out << kRemainderSign << "\n";
+    if (!tooLarge && sign) out << voice(kRemainderSign) << "\n";
   }
   if (anyPoint(c) && c.remainder.isZero()) {
     const std::optional<Division> exact = divide(ab[0], ab[1], kPlacesOfAnEnd);
     if (exact && exact->remainder.isZero() && digitsRightValueNot(c.answer, exact->quotient)) {
-      printPointRule(out, c, 0);
+      printPointRule(out, c, 0, voice);
     }
   }
-  if (!c.remainderTyped) printDecimalPlaces(out, c, j);
+  if (!c.remainderTyped) printDecimalPlaces(out, c, j, voice);
 }
 
 }  // namespace
 
-std::string_view placeName(int exponent) {
+std::optional<po::Message> placeName(int exponent) {
   const int index = exponent + kUnitsAt;
-  if (index < 0 || index >= static_cast<int>(kPlaceNames.size())) return {};
+  if (index < 0 || index >= static_cast<int>(kPlaceNames.size())) return std::nullopt;
   return kPlaceNames[static_cast<std::size_t>(index)];
 }
 
-void printWhyLines(std::ostream& out, const Calculation& c, const Judgement& j) {
+void printWhyLines(std::ostream& out, const Calculation& c, const Judgement& j,
+                   const Voice& voice) {
   if (c.isDivision()) {
-    printWhyDivision(out, c, j);
+    printWhyDivision(out, c, j, voice);
     return;
   }
   const bool point = anyPoint(c);
   const bool shifted = digitsRightValueNot(c.answer, j.right);
   if (j.ninesCloses) {
-    printOffBy(out, j);
-    if (shifted && !point) printSlide(out, c.answer, j.right);
-    if (!shifted) printSwap(out, j.offBy, j.places);
+    printOffBy(out, j, voice);
+    if (shifted && !point) printSlide(out, c.answer, j.right, voice);
+    if (!shifted) printSwap(out, j.offBy, j.places, voice);
   }
-  if (shifted && point) printPointRule(out, c, j.right.places);
+  if (shifted && point) printPointRule(out, c, j.right.places, voice);
 }
 
 }  // namespace nines::check

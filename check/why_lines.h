@@ -5,20 +5,23 @@
 #define NINES_CHECK_WHY_LINES_H_
 
 #include <ostream>
-#include <string_view>
+#include <optional>
 
 #include "check/calculation.h"
 #include "check/judgement.h"
+#include "check/voice.h"
+#include "po/catalog.h"
 
 namespace nines::check {
 
-// Writes the lines that follow the verdict on a wrong answer, each ending
-// with a line end; none may be due.
-void printWhyLines(std::ostream& out, const Calculation& c, const Judgement& j);
+// Writes the lines that follow the verdict on a wrong answer, in `voice`'s
+// words, each ending with a line end; none may be due.
+void printWhyLines(std::ostream& out, const Calculation& c, const Judgement& j,
+                   const Voice& voice);
 
 // The name of the place worth 10^exponent ("units", "tens", "tenths"), or
 // nothing where names run out.
-std::string_view placeName(int exponent);
+std::optional<po::Message> placeName(int exponent);
 
 }  // namespace nines::check
 

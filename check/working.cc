@@ -15,38 +15,73 @@ namespace {
 using Kind = Working::Step::Kind;
 using session::kNines;
 
-constexpr std::string_view kIntroductionOfProduct =
-    "Long multiplication of {0} by {1}: type\neach partial product a line, for the digits\n"
-    "of {1} from its units up, then = and the\nanswer.\n";
-constexpr std::string_view kIntroductionOfQuotient =
-    "Long division of {0} by {1}: type the\nnumbers you write under {0} a line each,\n"
-    "then = and the answer, as Q r R.\n";
-constexpr std::string_view kPrompt = "\nline {0}> ";
-constexpr std::string_view kLineByLine = "\nYour working, line by line:\n";
-constexpr std::string_view kLine = "\nLine {0}: {1}\n";
-constexpr std::string_view kWrongLine = "\nLine {0}, for {1}:\n";
-constexpr std::string_view kLineTooMany = "\nLine {0}, after the last one due:\n";
-constexpr std::string_view kAnswerLine = "\nLine {0}, the answer:\n";
-constexpr std::string_view kLaterLines = "The lines after it are not looked at.\n";
-constexpr std::string_view kWorkingRight = "Your working is right.";
-constexpr std::string_view kWorkingWrong = "Your working goes wrong at line {0}.";
-constexpr std::string_view kShouldBe = "It should be {0} = {1}.";
-constexpr std::string_view kShouldBeInPlace = "It should be {0} = {1}, or {2}\nset in its place.";
-constexpr std::string_view kNoLineDue = "Every line is there before it: = and the\nanswer come next.";
-constexpr std::string_view kMissing = "The line for {0} = {1} is missing.";
-constexpr std::string_view kAnswerShouldBe = "It should be = {0}.";
-constexpr std::string_view kQuotientShouldBe = "It should be = {0} r {1}.";
-constexpr std::string_view kNinesAloneFinds = "Nines on that line alone finds the error.";
-constexpr std::string_view kNinesAloneMisses = "Nines on that line alone misses the error.";
+using po::message;
+
+constexpr po::Message kIntroductionOfProduct =
+    // TRANSLATORS: {0} and {1} are the two numbers multiplied.
+    /* xgettext:python-brace-format */
+    message("Long multiplication of {0} by {1}: type\neach partial product a line, for the digits\n"
+            "of {1} from its units up, then = and the\nanswer.\n");
+constexpr po::Message kIntroductionOfQuotient =
+    // TRANSLATORS: {0} is the dividend, {1} the divisor; Q r R is how the
+    // answer is typed, the quotient, r (or your remainder word) and the
+    // remainder.
+    /* xgettext:python-brace-format */
+    message("Long division of {0} by {1}: type the\nnumbers you write under {0} a line each,\n"
+            "then = and the answer, as Q r R.\n");
+constexpr po::Message kPrompt =
+    // TRANSLATORS: the prompt for a line of working: keep the line end
+    // before it and the "> " after the number.
+    /* xgettext:python-brace-format */
+    message("\nline {0}> ");
+constexpr po::Message kLineByLine = message("Your working, line by line:");
+/* xgettext:python-brace-format */
+constexpr po::Message kLine = message("Line {0}: {1}");
+constexpr po::Message kWrongLine =
+    // TRANSLATORS: a wrong line of working, and what it should have been,
+    // as "Line 2, for 9866 × 6:".
+    /* xgettext:python-brace-format */
+    message("Line {0}, for {1}:");
+/* xgettext:python-brace-format */
+constexpr po::Message kLineTooMany = message("Line {0}, after the last one due:");
+/* xgettext:python-brace-format */
+constexpr po::Message kAnswerLine = message("Line {0}, the answer:");
+constexpr po::Message kLaterLines = message("The lines after it are not looked at.");
+constexpr po::Message kWorkingRight = message("Your working is right.");
+/* xgettext:python-brace-format */
+constexpr po::Message kWorkingWrong = message("Your working goes wrong at line {0}.");
+constexpr po::Message kShouldBe =
+    // TRANSLATORS: {0} is what the line is, as "9866 × 6", {1} its value.
+    /* xgettext:python-brace-format */
+    message("It should be {0} = {1}.");
+constexpr po::Message kShouldBeInPlace =
+    // TRANSLATORS: {0} is the partial product, as "9866 × 6", {1} its
+    // value, {2} that value set in its place, with zeros after it.
+    /* xgettext:python-brace-format */
+    message("It should be {0} = {1}, or {2}\nset in its place.");
+constexpr po::Message kNoLineDue =
+    message("Every line is there before it: = and the\nanswer come next.");
+/* xgettext:python-brace-format */
+constexpr po::Message kMissing = message("The line for {0} = {1} is missing.");
+/* xgettext:python-brace-format */
+constexpr po::Message kAnswerShouldBe = message("It should be = {0}.");
+/* xgettext:python-brace-format */
+constexpr po::Message kQuotientShouldBe = message("It should be = {0} r {1}.");
+constexpr po::Message kNinesAloneFinds = message("Nines on that line alone finds the error.");
+constexpr po::Message kNinesAloneMisses = message("Nines on that line alone misses the error.");
+constexpr po::Message kBroughtDown =
+    // TRANSLATORS: a line of long division: {0} is the remainder, {1} the
+    // next digit of the dividend, written after it.
+    /* xgettext:python-brace-format */
+    message("{0} with {1} brought down");
 constexpr std::string_view kTimes = " \u00d7 ";
 constexpr std::string_view kMinus = " \u2212 ";
-constexpr std::string_view kBroughtDown = "{0} with {1} brought down";
 
 Text digits(const DecimalInteger& x) { return Text() << DigitText(x).view(); }
 
 // What a step is: "9866 × 6" (or "9866 × 60" set in its place), "168 × 5",
 // "986 − 840", "146 with 6 brought down".
-Text describe(const Working::Step& step, bool inPlace) {
+Text describe(const Working::Step& step, bool inPlace, const Voice& voice) {
   Text text;
   switch (step.kind) {
     case Kind::partialProduct:
@@ -55,21 +90,23 @@ Text describe(const Working::Step& step, bool inPlace) {
       return text;
     case Kind::product: return text << digits(step.first) << kTimes << digits(step.second);
     case Kind::remainder: return text << digits(step.first) << kMinus << digits(step.second);
-    case Kind::broughtDown: return text.fill(kBroughtDown, digits(step.first), digits(step.second));
+    case Kind::broughtDown:
+      return text.fill(voice(kBroughtDown), digits(step.first), digits(step.second));
   }
   return text;
 }
 
 // The check line of a step: its parts' residues combined as it combines
 // them. No line end.
-Text stepCheck(const Working::Step& step) {
+Text stepCheck(const Working::Step& step, const Voice& voice) {
+  const session::CheckWords& words = voice.checkWords();
   const int a = step.first.getResidue();
   const int b = step.second.getResidue();
   switch (step.kind) {
     case Kind::partialProduct:
-    case Kind::product: return session::productCheck(a, b, kNines);
-    case Kind::remainder: return session::differenceCheck(a, b, kNines);
-    case Kind::broughtDown: return session::sumCheck(a, b, kNines);
+    case Kind::product: return session::productCheck(a, b, kNines, words);
+    case Kind::remainder: return session::differenceCheck(a, b, kNines, words);
+    case Kind::broughtDown: return session::sumCheck(a, b, kNines, words);
   }
   return {};
 }
@@ -124,14 +161,14 @@ Working::Working(const WorkingStart& start) : start_(start) {
   }
 }
 
-void Working::printIntroduction(std::ostream& out) const {
+void Working::printIntroduction(std::ostream& out, const Voice& voice) const {
   const Text a = digits(start_.a);
   const Text b = digits(start_.b);
-  out << Text().fill(isDivision() ? kIntroductionOfQuotient : kIntroductionOfProduct, a, b);
+  out << Text().fill(voice(isDivision() ? kIntroductionOfQuotient : kIntroductionOfProduct), a, b);
 }
 
-void Working::printPrompt(std::ostream& out) const {
-  out << Text().fill(kPrompt, lines_.size() + 1);
+void Working::printPrompt(std::ostream& out, const Voice& voice) const {
+  out << Text().fill(voice(kPrompt), lines_.size() + 1);
 }
 
 Working::Reading Working::readLines() const {
@@ -175,7 +212,8 @@ Working::Reading Working::readLines() const {
   return r;
 }
 
-bool Working::printJudgement(std::ostream& out, const WorkingAnswer& answer) const {
+bool Working::printJudgement(std::ostream& out, const WorkingAnswer& answer,
+                             const Voice& voice) const {
   Calculation c;
   using NodeKind = Expression::Kind;
   const std::size_t a = c.left.add(Expression::Node::of(Decimal::whole(start_.a)));
@@ -188,65 +226,67 @@ bool Working::printJudgement(std::ostream& out, const WorkingAnswer& answer) con
   if (!judgement) return false;
 
   const Reading r = readLines();
-  out << kLineByLine;
+  const auto heading = [&out](const Text& text) { out << "\n" << text << "\n"; };
+  out << "\n" << voice(kLineByLine) << "\n";
   for (std::size_t line = 0; line < r.steps.size(); ++line) {
     const Step& step = steps_[r.steps[line]];
-    out << Text().fill(kLine, line + 1, describe(step, r.inPlace[line]));
+    heading(Text().fill(voice(kLine), line + 1, describe(step, r.inPlace[line], voice)));
     const Decimal shown = Decimal::whole(lines_[line]);
     out << (valueText(shown) << "\n");
     shown.units.printProofChain(out, shown.units);
-    out << (stepCheck(step) << ".\n");
+    out << (stepCheck(step, voice) << ".\n");
   }
   if (r.wrong) {
     const Decimal shown = Decimal::whole(lines_[*r.wrong]);
     if (r.shouldBe) {
-      out << Text().fill(kWrongLine, *r.wrong + 1, describe(steps_[*r.shouldBe], false));
+      heading(Text().fill(voice(kWrongLine), *r.wrong + 1,
+                          describe(steps_[*r.shouldBe], false, voice)));
     } else {
-      out << Text().fill(kLineTooMany, *r.wrong + 1);
+      heading(Text().fill(voice(kLineTooMany), *r.wrong + 1));
     }
     out << (valueText(shown) << "\n");
     shown.units.printProofChain(out, shown.units);
-    if (r.shouldBe) out << stepCheck(steps_[*r.shouldBe]);
+    if (r.shouldBe) out << stepCheck(steps_[*r.shouldBe], voice);
     out << ".\n";
-    if (*r.wrong + 1 < lines_.size()) out << kLaterLines;
+    if (*r.wrong + 1 < lines_.size()) out << voice(kLaterLines) << "\n";
   }
-  out << Text().fill(kAnswerLine, lines_.size() + 1);
-  check::printJudgement(out, c, *judgement);
+  heading(Text().fill(voice(kAnswerLine), lines_.size() + 1));
+  check::printJudgement(out, c, *judgement, voice);
 
   if (r.wrong) {
-    out << Text().fill(kWorkingWrong, *r.wrong + 1) << "\n";
+    out << Text().fill(voice(kWorkingWrong), *r.wrong + 1) << "\n";
     if (!r.shouldBe) {
-      out << kNoLineDue << "\n";
+      out << voice(kNoLineDue) << "\n";
       return true;
     }
     const Step& due = steps_[*r.shouldBe];
     const bool placed = due.kind == Kind::partialProduct && !(due.inPlace == due.value);
-    out << (placed ? Text().fill(kShouldBeInPlace, describe(due, false), digits(due.value),
-                                 digits(due.inPlace))
-                   : Text().fill(kShouldBe, describe(due, false), digits(due.value)))
+    out << (placed ? Text().fill(voice(kShouldBeInPlace), describe(due, false, voice),
+                                 digits(due.value), digits(due.inPlace))
+                   : Text().fill(voice(kShouldBe), describe(due, false, voice), digits(due.value)))
         << "\n";
     const bool seen = lines_[*r.wrong].getResidue() != due.value.getResidue();
-    out << (seen ? kNinesAloneFinds : kNinesAloneMisses) << "\n";
+    out << voice(seen ? kNinesAloneFinds : kNinesAloneMisses) << "\n";
     return true;
   }
   const std::size_t answerLine = lines_.size() + 1;
   if (r.missing) {
     const Step& left = steps_[*r.missing];
-    out << Text().fill(kWorkingWrong, answerLine) << "\n"
-        << Text().fill(kMissing, describe(left, false), digits(left.value)) << "\n";
+    out << Text().fill(voice(kWorkingWrong), answerLine) << "\n"
+        << Text().fill(voice(kMissing), describe(left, false, voice), digits(left.value)) << "\n";
   } else if (!judgement->isRight) {
-    out << Text().fill(kWorkingWrong, answerLine) << "\n";
+    out << Text().fill(voice(kWorkingWrong), answerLine) << "\n";
     Text shouldBe;
     if (isDivision()) {
-      shouldBe.fill(kQuotientShouldBe, sentenceText(judgement->right),
+      shouldBe.fill(voice(kQuotientShouldBe), sentenceText(judgement->right),
                     sentenceText(judgement->rightRemainder));
     } else {
-      shouldBe.fill(kAnswerShouldBe, sentenceText(judgement->right));
+      shouldBe.fill(voice(kAnswerShouldBe), sentenceText(judgement->right));
     }
-    out << shouldBe << "\n" << (judgement->ninesCloses ? kNinesAloneMisses : kNinesAloneFinds)
+    out << shouldBe << "\n" << voice(judgement->ninesCloses ? kNinesAloneMisses : kNinesAloneFinds)
         << "\n";
   } else {
-    out << kWorkingRight << "\n";
+    out << voice(kWorkingRight) << "\n";
   }
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "arith/decimal_integer.h"
 #include "check/calculation.h"
+#include "check/voice.h"
 
 namespace nines::check {
 
@@ -22,9 +23,9 @@ class Working {
   bool isFull() const { return lines_.size() >= kWorkingLines; }
 
   // What the working is and how to type it, ending its line.
-  void printIntroduction(std::ostream& out) const;
+  void printIntroduction(std::ostream& out, const Voice& voice) const;
   // The prompt for the next line: "\nline 3> ".
-  void printPrompt(std::ostream& out) const;
+  void printPrompt(std::ostream& out, const Voice& voice) const;
 
   // Adds a line as read: the number, its sign aside.
   void addLine(const DecimalInteger& value) { lines_.push_back(value); }
@@ -34,7 +35,7 @@ class Working {
   // whether the working is right, or where it goes wrong, what that line
   // should be and whether casting out nines on it alone finds the error.
   // Returns false, writing nothing, when the answer is too large to check.
-  bool printJudgement(std::ostream& out, const WorkingAnswer& answer) const;
+  bool printJudgement(std::ostream& out, const WorkingAnswer& answer, const Voice& voice) const;
 
   // One number the working calls for: its value and what it is.
   struct Step {

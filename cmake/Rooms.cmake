@@ -1,15 +1,16 @@
 # The program's rooms, each a library of its own: arith (the value type),
 # console (reading the console, the clock and the calendar, the platform's
-# calls), session (the dialogue) and check (the checking session). Each
-# links the room below it, so that the links run one way:
+# calls), po (the catalogs of the program's words in other languages),
+# session (the dialogue) and check (the checking session). Each links the
+# room below it, so that the links run one way:
 #
-#   arith <- console <- session <- check
+#   arith <- console <- po <- session <- check
 #
 # and a room's sources may include only its own headers and those of the
 # rooms below it. The build checks every include of a room before it
 # compiles the room, and stops at one that reaches up or aside.
 
-set(NINES_ROOMS arith console session check)
+set(NINES_ROOMS arith console po session check)
 
 # nines_room(ROOM SOURCES file...): the library nines_ROOM (nines::ROOM) of
 # the folder ROOM, linked to the room below it.

@@ -3,13 +3,16 @@
 #include "console/platform.h"
 
 #if defined(_WIN32)
+#include <stdlib.h>
 #include <time.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #endif
 
 namespace nines::console::platform {
@@ -25,6 +28,32 @@ std::tm localTime(std::time_t seconds) {
 // The C runtime marks descriptors 0 to 2 as open at start-up even when no
 // handle stands behind one, so a file opened later never takes their numbers.
 ClosedStandardStreams holdStandardDescriptors() { return {}; }
+
+std::optional<std::string> environmentVariable(std::string_view name) {
+  char* value = nullptr;
+  std::size_t length = 0;
+  if (_dupenv_s(&value, &length, std::string(name).c_str()) != 0 || value == nullptr) {
+    return std::nullopt;
+  }
+  std::string copy(value);
+  free(value);
+  return copy;
+}
+
+// The display language's name, such as "it-IT".
+std::string systemLanguage() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  const LCID id = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+  if (LCIDToLocaleName(id, name, LOCALE_NAME_MAX_LENGTH, 0) == 0) return {};
+  std::string ascii;
+  for (const wchar_t* c = name; *c != L'\0'; ++c) ascii += static_cast<char>(*c < 128 ? *c : '?');
+  return ascii;
+}
+
+void useUtf8Console() {
+  SetConsoleOutputCP(CP_UTF8);
+  SetConsoleCP(CP_UTF8);
+}
 
 #else
 
@@ -45,6 +74,16 @@ ClosedStandardStreams holdStandardDescriptors() {
   }
   return {closed[0], closed[1]};
 }
+
+std::optional<std::string> environmentVariable(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
+std::string systemLanguage() { return {}; }
+
+void useUtf8Console() {}
 
 #endif
 

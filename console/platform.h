@@ -6,6 +6,9 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "console/line_editor.h"
 
@@ -27,6 +30,17 @@ struct ClosedStandardStreams {
 // reports whether input and output were closed (a closed standard error
 // needs nothing more).
 ClosedStandardStreams holdStandardDescriptors();
+
+// The value of an environment variable, or nothing when it is not set.
+std::optional<std::string> environmentVariable(std::string_view name);
+
+// The language the user reads the system in, as a name such as "de-DE";
+// empty where the system tells it only by the environment (POSIX).
+std::string systemLanguage();
+
+// Makes the console show and read UTF-8, as Windows' does only when asked;
+// elsewhere it does so already.
+void useUtf8Console();
 
 // A line editor for standard input when standard input and output are both
 // terminals, the build has one (libedit) and the locale names the typed

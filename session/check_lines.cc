@@ -7,14 +7,16 @@
 namespace nines::session {
 namespace {
 
-constexpr std::string_view kCheckLead = ",\n\t\t\t\t\twhich = ";
+// What a check line of an operation starts with, after the chain it follows.
+Text checkLead(const CheckWords& words) {
+  return Text() << ",\n\t\t\t\t\t" << words.operation << " = ";
+}
 
 }  // namespace
 
-Text sumCheck(int ra, int rb, int modulus) {
+Text sumCheck(int ra, int rb, int modulus, const CheckWords& words) {
   const int s = ra + rb;
-  Text text;
-  text << kCheckLead;
+  Text text = checkLead(words);
   if (s >= modulus) text << "(";
   text << ra << " + " << rb;
   if (s > modulus) text << ")" << kChainArrow << s << kChainArrow << s % modulus;
@@ -22,9 +24,8 @@ Text sumCheck(int ra, int rb, int modulus) {
   return text;
 }
 
-Text differenceCheck(int ra, int rb, int modulus) {
-  Text text;
-  text << kCheckLead;
+Text differenceCheck(int ra, int rb, int modulus, const CheckWords& words) {
+  Text text = checkLead(words);
   if (ra < rb) {
     text << "(" << ra << " - " << rb << ")" << kChainArrow << ra - rb << kChainArrow
          << ra - rb + modulus;
@@ -34,10 +35,9 @@ Text differenceCheck(int ra, int rb, int modulus) {
   return text;
 }
 
-Text productCheck(int ra, int rb, int modulus) {
+Text productCheck(int ra, int rb, int modulus, const CheckWords& words) {
   const int p = ra * rb;
-  Text text;
-  text << kCheckLead;
+  Text text = checkLead(words);
   if (p > modulus) {
     text << "(" << ra << " * " << rb << ")" << kChainArrow << p << kChainArrow << p % modulus;
   } else {
@@ -47,9 +47,8 @@ Text productCheck(int ra, int rb, int modulus) {
 }
 
 Text combinedCheck(std::string_view shape, const std::optional<DecimalInteger>& value,
-                   int residue, int modulus) {
-  Text text;
-  text << kCheckLead;
+                   int residue, int modulus, const CheckWords& words) {
+  Text text = checkLead(words);
   if (value && *value >= 0 && *value < modulus) return text << shape;
   text << "(" << shape << ")";
   if (value) {
@@ -60,10 +59,11 @@ Text combinedCheck(std::string_view shape, const std::optional<DecimalInteger>& 
   return text << kChainArrow << residue;
 }
 
-DivisionCheck divisionCheck(int ra, std::optional<int> rb, int rq, int rr, int modulus) {
+DivisionCheck divisionCheck(int ra, std::optional<int> rb, int rq, int rr, int modulus,
+                            const CheckWords& words) {
   DivisionCheck check{{}, false};
   Text& text = check.text;
-  text << "\t\t\t\t\tand " << ra << " = ( ";
+  text << "\t\t\t\t\t" << words.division << " " << ra << " = ( ";
   if (rb) {
     text << *rb;
   } else {

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "po/catalog.h"
+
 namespace nines::session {
 
 // What the arguments ask for: to end at once with a status, or to run a
@@ -23,8 +25,10 @@ struct Command {
 // Those end the run: with 0, 2 for an argument it does not know, 1 when
 // `out` cannot be written. With no arguments the dialogue runs, with
 // "--check" the checking session.
+// The usage and the help are in `language`.
 Command answerArguments(std::span<const char* const> arguments, std::string_view version,
-                        std::ostream& out, std::ostream& err);
+                        std::ostream& out, std::ostream& err,
+                        const po::Language& language = po::Language::english());
 
 }  // namespace nines::session
 

@@ -12,6 +12,7 @@
 #include "session/command_line.h"
 #include "console/edited_console.h"
 #include "console/platform.h"
+#include "po/language_choice.h"
 #include "session/session.h"
 #include "console/system_clock.h"
 
@@ -31,14 +32,19 @@ int main(int argc, char* argv[]) {
   const std::span<const char* const> arguments =
       argc > 1 ? std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1))
                : std::span<const char* const>();
+  // The words of --help and of the checking session are in the user's
+  // language; the dialogue's are always English.
+  nines::console::platform::useUtf8Console();
+  const nines::po::Language language = nines::po::chooseLanguage(
+      nines::console::platform::environmentVariable, nines::console::platform::systemLanguage());
   const nines::session::Command command =
-      nines::session::answerArguments(arguments, NINES_VERSION, std::cout, std::cerr);
+      nines::session::answerArguments(arguments, NINES_VERSION, std::cout, std::cerr, language);
   if (command.exitStatus) return *command.exitStatus;
   // At a terminal, the lines are read through the platform's line editor.
   const nines::console::EditedConsole console(std::cin, std::cout,
                                               nines::console::platform::terminalLineEditor());
   if (command.checking) {
-    return nines::check::runCheckSession(std::cin, std::cout, std::cerr);
+    return nines::check::runCheckSession(std::cin, std::cout, std::cerr, language);
   }
 
   const nines::console::SystemClock clock;
