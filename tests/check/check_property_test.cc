@@ -364,7 +364,9 @@ std::string slidAnswer(const Exact& answer, const Exact& right) {
   const long slid = static_cast<long>(mpz_class(abs(answer.units)).get_str().size()) -
                     static_cast<long>(mpz_class(abs(right.units)).get_str().size());
   const std::string many = slid > 0 ? "many" : "few";
-  if (slid == 1 || slid == -1) return "That is the right answer slid one place:\na zero too " + many + ".\n";
+  if (slid == 1 || slid == -1) {
+    return "That is the right answer slid one place:\na zero too " + many + ".\n";
+  }
   const std::string n = std::to_string(std::labs(slid));
   return "That is the right answer slid " + n + " places:\n" + n + " zeros too " + many + ".\n";
 }
@@ -373,7 +375,8 @@ std::string pointRule(Shape shape, int places) {
   const std::string n = std::to_string(places);
   std::string text = "The digits are right; the point is misplaced.\n";
   if (shape == Shape::product) {
-    return text + "A product has as many decimal places as its\nfactors together: " + n + " here.\n";
+    return text + "A product has as many decimal places as its\nfactors together: " + n +
+           " here.\n";
   }
   if (shape == Shape::sum) {
     return text + "Line the points up: the answer has as many\nplaces as its longest number, " + n +
@@ -390,9 +393,10 @@ std::string pointRule(Shape shape, int places) {
 // when cut, or rounded, halves away from zero.
 std::string cutOrRounded(const Case& c) {
   const int places = c.answer.places;
-  const std::string right = places == 0   ? "Right as a whole number"
-                            : places == 1 ? "Right to 1 decimal place"
-                                          : "Right to " + std::to_string(places) + " decimal places";
+  const std::string right = places == 0 ? "Right as a whole number"
+                            : places == 1
+                                ? "Right to 1 decimal place"
+                                : "Right to " + std::to_string(places) + " decimal places";
   const Exact unit{sgn(c.a.units) * sgn(c.b.units), places};
   if (same(c.answer, c.right)) {
     return right + ", but the division\ndoes not end: write r " + sentence(c.rightRemainder) +
@@ -421,7 +425,8 @@ std::string predicted(const Case& c) {
     places = std::max(c.right.places, c.answer.places);
     error = at(c.answer, places) - at(c.right, places);
   }
-  const bool isRight = same(c.answer, c.right) && (!division || same(c.remainder, c.rightRemainder));
+  const bool isRight =
+      same(c.answer, c.right) && (!division || same(c.remainder, c.rightRemainder));
   const bool ninesSees = error % 9 != 0;
   const bool elevensSees = error % 11 != 0;
   std::string text = ninesSees ? "Casting out nines finds an error.\n"
@@ -453,7 +458,9 @@ std::string predicted(const Case& c) {
     return text;
   }
   if (!ninesSees) {
-    if (error != 0) text += "Divisor times quotient plus remainder is off\nby a multiple of 9.\n" + blindness;
+    if (error != 0) {
+      text += "Divisor times quotient plus remainder is off\nby a multiple of 9.\n" + blindness;
+    }
     const Exact bound{abs(c.b.units), c.b.places + c.answer.places};
     if (compare(magnitude(c.remainder), bound) >= 0) {
       text += c.answer.places == 0
@@ -719,7 +726,7 @@ TEST(CheckPropertyTest, LongWorkingGoesWrongAtItsFirstLineNotDue) {
     source.number(c.a.units, division ? 30 : 20);
     source.number(c.b.units, division ? 10 : 12);
     if (division && c.b.units == 0) c.b.units = 7;
-    if (division && source.pick(0, 7) == 0) c.a.units = c.b.units * source.pick(-12, 12);  // it ends
+    if (division && source.pick(0, 7) == 0) c.a.units = c.b.units * source.pick(-12, 12);  // ends
     stepsOf(c.a.units, c.b.units, division, steps);
 
     // The true working: a partial product as it is or set in its place
@@ -730,8 +737,8 @@ TEST(CheckPropertyTest, LongWorkingGoesWrongAtItsFirstLineNotDue) {
       if (division ? source.pick(0, 3) == 0 : steps[k].value == 0 && source.pick(0, 1)) continue;
       const bool inPlace = !division && source.pick(0, 1);
       paper.push_back({(inPlace ? steps[k].inPlace : steps[k].value).get_str(), 0});
-      for (int zeros = inPlace ? static_cast<int>(k) : 0; zeros > 0 && paper.back().digits.size() > 1 && source.pick(0, 1);
-           --zeros) {
+      for (int zeros = inPlace ? static_cast<int>(k) : 0;
+           zeros > 0 && paper.back().digits.size() > 1 && source.pick(0, 1); --zeros) {
         paper.back().digits.pop_back();  // a zero of its place, typed as a dot or dash
         ++paper.back().zeros;
       }
@@ -741,18 +748,32 @@ TEST(CheckPropertyTest, LongWorkingGoesWrongAtItsFirstLineNotDue) {
     const int kind = source.pick(0, 6);
     if (kind < 6 && !paper.empty()) {
       const auto at = static_cast<std::size_t>(source.pick(0, static_cast<int>(paper.size()) - 1));
+      const auto place = paper.begin() + static_cast<std::ptrdiff_t>(at);
       PaperLine& changed = paper[at];
       std::string& digits = changed.digits;
-      const auto digit = static_cast<std::size_t>(source.pick(0, static_cast<int>(digits.size()) - 1));
-      if (kind == 1) digits[digit] = static_cast<char>('0' + (digits[digit] - '0' + source.pick(1, 9)) % 10);
-      if (kind == 2 && (source.pick(0, 1) || digits.size() == 1)) ++changed.zeros;
-      else if (kind == 2 && changed.zeros > 0) --changed.zeros;
-      else if (kind == 2) digits.pop_back();
-      if (kind == 3) paper.erase(paper.begin() + static_cast<std::ptrdiff_t>(at));
-      if (kind == 4) paper.insert(paper.begin() + static_cast<std::ptrdiff_t>(at), paper[at]);
-      if (kind == 5 && digits.size() > 1) {
-        const std::size_t left = std::min(digit, digits.size() - 2);
-        std::swap(digits[left], digits[left + 1]);
+      const auto digit =
+          static_cast<std::size_t>(source.pick(0, static_cast<int>(digits.size()) - 1));
+      switch (kind) {
+        case 1:
+          digits[digit] = static_cast<char>('0' + (digits[digit] - '0' + source.pick(1, 9)) % 10);
+          break;
+        case 2:  // up or down a place
+          if (source.pick(0, 1) || digits.size() == 1) {
+            ++changed.zeros;
+          } else if (changed.zeros > 0) {
+            --changed.zeros;
+          } else {
+            digits.pop_back();
+          }
+          break;
+        case 3: paper.erase(place); break;
+        case 4: paper.insert(place, changed); break;
+        case 5:  // with the next, or the last with the one before
+          if (digits.size() > 1) {
+            const std::size_t left = std::min(digit, digits.size() - 2);
+            std::swap(digits[left], digits[left + 1]);
+          }
+          break;
       }
     }
 
@@ -769,15 +790,19 @@ TEST(CheckPropertyTest, LongWorkingGoesWrongAtItsFirstLineNotDue) {
     c.answer = c.right;
     c.remainder = c.rightRemainder;
     const int answerKind = kind == 6 ? source.pick(0, 2) : -1;
-    if (answerKind == 0 || (answerKind >= 0 && !division)) source.change(c.answer.units, c.right.units);
+    if (answerKind == 0 || (answerKind >= 0 && !division)) {
+      source.change(c.answer.units, c.right.units);
+    }
     if (answerKind == 1 && division) source.change(c.remainder.units, c.rightRemainder.units);
     if (answerKind == 2 && division) c.remainder = {0, 0};
-    c.remainderTyped = division && (c.remainder.units != 0 || (answerKind != 2 && source.pick(0, 1)));
+    c.remainderTyped =
+        division && (c.remainder.units != 0 || (answerKind != 2 && source.pick(0, 1)));
 
     // The session: the start, the lines, the answer.
     source.clear();
     source.add(c.a);
-    source.add(division ? (source.pick(0, 1) ? "/" : "\u00f7") : (source.pick(0, 1) ? "*" : "\u00d7"));
+    source.add(division ? (source.pick(0, 1) ? "/" : "\u00f7")
+                        : (source.pick(0, 1) ? "*" : "\u00d7"));
     source.add(c.b);
     source.line(input);
     input += '\n';
