@@ -19,12 +19,15 @@ std::string checkOperations(std::string_view input);
 // against what a simple model of the dialogue predicts.
 std::string checkSession(std::string_view input);
 
-// Reads each line of `input` as a checking session would, and checks what
-// the reader makes of it against a pattern of the calculations it takes and
-// the refusals that come before any pattern (a line too long, control
-// characters, a blank line, "x"), and a calculation's judgement for one
-// verdict of each kind; then runs a checking session on `input` and checks
-// that it answers every line it reads, up to an "x", and ends well.
+// Runs a checking session on `input` and follows it line by line, up to
+// an "x": what the reader makes of each line against the refusals that come
+// before any pattern (a line too long, control characters, a blank line,
+// "x") and patterns of a single operation, of A op B alone and of the lines
+// of working; and what the session says to it, after its prompt: a
+// judgement with each verdict once, the one line of a refusal, the start
+// of working, nothing to a line of working, and to its answer a judgement
+// and one verdict on the working. One prompt more than the lines, and the
+// session ends well.
 std::string checkCalculations(std::string_view input);
 
 }  // namespace nines::fuzz
