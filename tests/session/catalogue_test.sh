@@ -4,6 +4,10 @@
 # console reports and the closing screen, and answers.txt (without its Date
 # and Time lines, which must still be there).
 set -euo pipefail
+# The help and the checking session speak English here, whatever language
+# the machine running the test reads.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 nines=$(realpath "$1")
 golden=$2
 work=$(mktemp -d)

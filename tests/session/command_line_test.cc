@@ -20,12 +20,12 @@ const std::string kUsage =
     "       nines --check\n"
     "       nines --help | --version\n";
 
-// The help, as --help writes it.
-std::string help() {
+// The help, as --help writes it in `language`.
+std::string help(const po::Language& language = po::Language::english()) {
   std::ostringstream out;
   std::ostringstream err;
   const char* const arguments[] = {"--help"};
-  answerArguments(arguments, "1.2.3", out, err);
+  answerArguments(arguments, "1.2.3", out, err, language);
   return out.str();
 }
 
@@ -64,13 +64,13 @@ TEST(CommandLineTest, HelpVersionCheckAndAnythingElse) {
   }
 }
 
-// The help starts with the usage and ends with the options, and every
-// example of checking it shows is what a checking session answers: each
-// block of examples, typed into one session, gives its verdicts as whole
-// lines, in order.
-TEST(CommandLineTest, HelpShowsWhatTheCheckerAnswers) {
-  const std::string text = help();
-  EXPECT_TRUE(text.starts_with(kUsage + "\n")) << text;
+// In every language the help names the options and the answers file, and
+// every example of checking it shows is what a checking session in that
+// language answers: each block of examples, typed into one session, gives
+// its verdicts as whole lines, in order.
+void expectExamplesTrue(const po::Language& language) {
+  SCOPED_TRACE(language.code());
+  const std::string text = help(language);
   for (const char* option : {"\n  --check    ", "\n  --help     ", "\n  --version  ",
                              " answers.txt ", "nines(1)"}) {
     EXPECT_NE(text.find(option), std::string::npos) << option;
@@ -88,7 +88,7 @@ TEST(CommandLineTest, HelpShowsWhatTheCheckerAnswers) {
     std::istringstream in(typed + "x\n");
     std::ostringstream out;
     std::ostringstream err;
-    check::runCheckSession(in, out, err);
+    check::runCheckSession(in, out, err, language);
     std::istringstream answer(out.str());
     std::size_t next = 0;
     for (std::string line; std::getline(answer, line) && next < said.size();) {
@@ -114,6 +114,14 @@ TEST(CommandLineTest, HelpShowsWhatTheCheckerAnswers) {
   }
   runBlock();
   EXPECT_EQ(blocks, 2);
+}
+
+TEST(CommandLineTest, HelpShowsWhatTheCheckerAnswers) {
+  EXPECT_TRUE(help().starts_with(kUsage + "\n"));
+  expectExamplesTrue(po::Language::english());
+  for (const po::Catalog& catalog : po::catalogs()) {
+    expectExamplesTrue(*po::Language::withCode(catalog.code));
+  }
 }
 
 // Help that cannot be shown is a failure, and told.

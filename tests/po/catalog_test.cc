@@ -1,0 +1,62 @@
+// What every catalog the build made must hold: a translation of every text,
+// with the same placeholders as the English, and a way of writing numbers
+// that the reader can tell apart.
+#include <regex>
+#include <set>
+#include <string>
+
+#include "check/voice.h"
+#include "gtest/gtest.h"
+#include "po/catalog.h"
+
+namespace nines::po {
+namespace {
+
+std::set<std::string> placeholders(std::string_view text) {
+  static const std::regex kPlaceholder("\\{[0-9]\\}");
+  std::set<std::string> found;
+  const std::string copy(text);
+  for (auto it = std::sregex_iterator(copy.begin(), copy.end(), kPlaceholder);
+       it != std::sregex_iterator(); ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+TEST(CatalogTest, EveryTranslationKeepsItsPlaceholders) {
+  for (const Catalog& catalog : catalogs()) {
+    SCOPED_TRACE(catalog.code);
+    for (const Entry& entry : catalog.entries) {
+      SCOPED_TRACE(entry.english);
+      ASSERT_FALSE(entry.translations[0].empty()) << "not translated";
+      if (entry.englishPlural.empty()) {
+        EXPECT_EQ(placeholders(entry.translations[0]), placeholders(entry.english));
+        continue;
+      }
+      // A form may leave out the count it stands for ("one place"), but no
+      // other placeholder.
+      const std::set<std::string> all = placeholders(entry.englishPlural);
+      for (const std::string_view form : entry.translations) {
+        if (form.empty()) continue;
+        std::set<std::string> kept = placeholders(form);
+        kept.insert("{0}");
+        EXPECT_EQ(kept, all) << form;
+      }
+    }
+  }
+}
+
+TEST(CatalogTest, EveryLanguageWritesNumbersUnmistakably) {
+  for (const Catalog& catalog : catalogs()) {
+    SCOPED_TRACE(catalog.code);
+    const check::Voice voice(*Language::withCode(catalog.code));
+    const check::NumberFormat& numbers = voice.numbers();
+    EXPECT_TRUE(numbers.decimalMark == "." || numbers.decimalMark == ",");
+    EXPECT_EQ(numbers.groupMarks.find(numbers.decimalMark), std::string_view::npos);
+    EXPECT_NE((" " + std::string(numbers.remainderMarks) + " ").find(" r "), std::string::npos);
+    EXPECT_NE(voice.cross(), check::Cross::none);
+  }
+}
+
+}  // namespace
+}  // namespace nines::po
