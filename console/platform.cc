@@ -3,7 +3,6 @@
 #include "console/platform.h"
 
 #if defined(_WIN32)
-#include <stdlib.h>
 #include <time.h>
 #include <windows.h>
 #else
@@ -29,15 +28,14 @@ std::tm localTime(std::time_t seconds) {
 // handle stands behind one, so a file opened later never takes their numbers.
 ClosedStandardStreams holdStandardDescriptors() { return {}; }
 
+// (An empty variable reads as one that is not set.)
 std::optional<std::string> environmentVariable(std::string_view name) {
-  char* value = nullptr;
-  std::size_t length = 0;
-  if (_dupenv_s(&value, &length, std::string(name).c_str()) != 0 || value == nullptr) {
-    return std::nullopt;
-  }
-  std::string copy(value);
-  free(value);
-  return copy;
+  const std::string key(name);
+  const DWORD size = GetEnvironmentVariableA(key.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::string value(size, '\0');
+  value.resize(GetEnvironmentVariableA(key.c_str(), value.data(), size));
+  return value;
 }
 
 // The display language's name, such as "it-IT".
