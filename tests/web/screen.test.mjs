@@ -94,7 +94,9 @@ for (const { name, golden } of await recordings()) {
 }
 
 // The checking session asks with "> " on a line of its own, after its
-// heading, or after the refusal of a line or the verdicts on a calculation.
+// heading, or after the refusal of a line or the verdicts on a calculation;
+// and for each line of working with the line's number before "> ", in the
+// language it speaks.
 test('the checking session\'s prompts', () => {
   const cases = [
     { written: 'Check your own working. Type a calculation\na line, as A op B = C; nines checks it by\n' +
@@ -105,6 +107,10 @@ test('the checking session\'s prompts', () => {
       prompt: 'A and B have up to 38 digits, with a sign if you like; op is + - * or / (or \u00d7 \u00f7 :); ' +
               'a division\'s remainder follows r. Type x to finish.' },
     { written: 'Type a calculation, as 23 * 14 = 322, or x.\n\n> ', prompt: 'Type a calculation, as 23 * 14 = 322, or x.' },
+    { written: 'Long multiplication of 9866 by 168: type\neach partial product a line, for the digits\n' +
+               'of 168 from its units up, then = and the\nanswer.\n\nline 1> ', prompt: 'line 1>' },
+    { written: '\nline 12> ', prompt: 'line 12>' },
+    { written: '\nriga 2> ', prompt: 'riga 2>' },
   ];
   for (const { written, prompt } of cases) assert.equal(promptIn(written), prompt);
 });

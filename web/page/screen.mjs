@@ -11,10 +11,14 @@ export const isDrawnOnly = (line) => /^(\+(--\+)+|.*-->\|.*)$/.test(line);
 // The line of the joining word "or", between the two forms of the quotient.
 export const joinsForms = (line) => /^\s*or$/.test(line);
 
-// The prompt an entry answers: the last paragraph the program wrote since
-// it last read that reads as words, which rules and guide marks do not;
-// its blanks folded into single spaces.
+// The prompt an entry answers: a line of working's own, its number and
+// "> " ("line 2> ", in any language), on the line the program leaves
+// unfinished when it reads; else the last paragraph the program wrote
+// since it last read that reads as words, which rules and guide marks do
+// not; its blanks folded into single spaces.
 export function promptIn(written) {
+  const lineOfWorking = written.match(/(?:^|\n)([^\n]*\d> )$/);
+  if (lineOfWorking) return lineOfWorking[1].replace(/\s+/g, ' ').trim();
   const paragraphs = written.split(/\n[ \t]*\n/).map((text) => text.replace(/\s+/g, ' ').trim());
   return paragraphs.findLast((text) => (text.match(/\p{L}{2,}/gu) ?? []).length >= 3) ?? '';
 }
