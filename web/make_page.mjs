@@ -3,6 +3,8 @@
 //  - a file of page/, its text as it stands (the style, the failure notice);
 //  - a module of page/ (name.mjs), as one script with the modules it
 //    imports, each once and before the module that imports it;
+//  - catalogs.mjs, which no file of page/ holds: the page's words in each
+//    language, made from the .po files (page_catalogs.mjs);
 //  - SCRIPT, the program's script, and PROGRAM, its WebAssembly,
 //    base64-coded. Kept out of the script's source, those bytes are read
 //    once as page text and never parsed as JavaScript, which takes a slow
@@ -18,11 +20,18 @@
 // as import { a, b } from './name.mjs';, and an export must be a declared
 // function, class or constant.
 //
-// Usage: node make_page.mjs SOURCES SCRIPT WASM PAGE
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+// Usage: node make_page.mjs SOURCES SCRIPT WASM PAGE PO_DIR LANGUAGES
+// (LANGUAGES: the codes of the catalogs in PO_DIR, comma-separated)
+import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 
-const [sources, script, wasm, page] = process.argv.slice(2);
-const source = (name) => readFileSync(`${sources}/${name}`, 'utf8');
+import { catalogsModule } from './page_catalogs.mjs';
+
+const [sources, script, wasm, page, poDir, languages] = process.argv.slice(2);
+const catalogs = 'catalogs.mjs';
+if (existsSync(`${sources}/${catalogs}`)) throw new Error(`${sources}/${catalogs} stands where the catalogs go`);
+const source = (name) => (name === catalogs
+  ? catalogsModule(poDir, languages ? languages.split(',') : [])
+  : readFileSync(`${sources}/${name}`, 'utf8'));
 const used = new Set(['page.html']);
 
 // The module `entry` and the modules it imports, as one script.

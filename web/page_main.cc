@@ -19,6 +19,8 @@
 
 #include "check/check_session.h"
 #include "console/calendar.h"
+#include "po/catalog.h"
+#include "po/language_choice.h"
 #include "session/command_line.h"
 #include "session/session.h"
 
@@ -57,10 +59,11 @@ EM_JS(double, readPageClock, (), { return Module.page.now(); });
 // How many minutes the page's local time ran ahead of UTC at a reading.
 EM_JS(int, pageUtcOffset, (double seconds), { return Module.page.utcOffset(seconds); });
 
-// The page's line for the closing screen that says where answers.txt is
-// found, in its own words; the caller frees it.
-EM_JS(char*, pageAnswersPlace, (), {
-  const bytes = new TextEncoder().encode(Module.page.answersPlace());
+// The text a call of the page gives (`call` names it: "answersPlace",
+// "language"), in the program's memory; the caller frees it.
+EM_JS(char*, pageTextOf, (const char* call, int length), {
+  const name = new TextDecoder().decode(HEAPU8.slice(call, call + length));
+  const bytes = new TextEncoder().encode(Module.page[name]());
   const text = _malloc(bytes.length + 1);
   HEAPU8.set(bytes, text);
   HEAPU8[text + bytes.length] = 0;
@@ -134,10 +137,17 @@ class AnswersOnPage final : private PageOutput, public std::ostream {
   AnswersOnPage() : PageOutput(addToAnswers), std::ostream(this) { openAnswersOnPage(); }
 };
 
+using PageText = std::unique_ptr<char, void (*)(void*)>;
+
+PageText textFromPage(std::string_view call) {
+  return {pageTextOf(call.data(), static_cast<int>(call.size())), std::free};
+}
+
 }  // namespace
 
 // Runs the dialogue, or with the argument --check (the page's "Check your
-// working") the checking session.
+// working") the checking session, in the page's language (the dialogue
+// speaks English only).
 int main(int argc, char* argv[]) {
   TypedInput typed;
   PageOutput screen(showOnScreen);
@@ -153,10 +163,12 @@ int main(int argc, char* argv[]) {
 
   const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
   const PageClock clock;
-  const std::unique_ptr<char, void (*)(void*)> answersPlace(pageAnswersPlace(), std::free);
+  const PageText answersPlace = textFromPage("answersPlace");
+  const nines::po::Language language =
+      nines::po::languageOf(textFromPage("language").get()).value_or(nines::po::Language::english());
   const int status =
-      nines::session::answerArguments(arguments, "", out, err).checking
-          ? nines::check::runCheckSession(in, out, err)
+      nines::session::answerArguments(arguments, "", out, err, language).checking
+          ? nines::check::runCheckSession(in, out, err, language)
           : nines::session::runSession({
                 .in = in,
                 .out = out,

@@ -43,6 +43,7 @@ function pageFor(typed, seconds) {
       utcOffset: () => 0,
       progress() {},
       answersPlace: () => pageSaysWhere,
+      language: () => 'en',
       openAnswers() {},
       writeAnswers(bytes) { answers.push(Buffer.from(bytes)); },
       ended,

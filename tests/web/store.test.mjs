@@ -65,7 +65,7 @@ const rows = [
     told.push(store.keep(sessions[2]), store.keep(started(store, 'd')));
     return { told, afterThree, kept: kept(local), trouble: store.trouble };
   }, expected: { told: [true, true, true, false, false], afterThree: ['b', 'c'], kept: ['c'],
-                 trouble: 'its storage is full' } },
+                 trouble: 'full' } },
   { name: 'a store that refuses access keeps nothing', run() {
     const refused = () => { throw new DOMException('denied', 'SecurityError'); };
     const store = openStore(Object.defineProperties({}, { localStorage: { get: refused }, sessionStorage: { get: refused } }),
@@ -73,7 +73,7 @@ const rows = [
     const found = store.found('dialogue');
     const session = started(store, 'a');
     return { found, entries: session.entries, keep: store.keep(session), trouble: store.trouble };
-  }, expected: { found: null, entries: ['a'], keep: false, trouble: 'it refuses this page its storage' } },
+  }, expected: { found: null, entries: ['a'], keep: false, trouble: 'refused' } },
   // A tab without its own claim (a new tab, a reopened browser) copies the
   // newest of the mode asked for, under an id of its own; the first tab
   // goes on with its own.

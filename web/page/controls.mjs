@@ -1,10 +1,13 @@
 // The page's controls, and its start: the header's buttons, the entry's
-// keys, paste and copy, printing, leaving, and the two ways in (the
-// dialogue, and checking an answer worked out by hand).
-import { againButton, confirmation, entry, line, modeButton, printButton, prompt, record, saveButton, screen } from './elements.mjs';
+// keys, paste and copy, printing, leaving, the two ways in (the dialogue,
+// and checking an answer worked out by hand), and the picker of languages.
+import { againButton, confirmNo, confirmYes, confirmation, entry, languagePicker, line, modeButton, printButton, prompt, question, record, saveButton, screen } from './elements.mjs';
+import { labelPage } from './labels.mjs';
+import { chooseLanguage, keepPicked } from './language.mjs';
 import { startSession } from './port.mjs';
 import { openStore } from './store.mjs';
-import { clearScreen, paragraphBlock, tell } from './view.mjs';
+import { clearScreen, paragraphBlock, tellStarting } from './view.mjs';
+import { fill, message, speak } from './words.mjs';
 
 // Pages opened from files share one store in some browsers: sessions are
 // kept under the page's path.
@@ -25,44 +28,50 @@ const needs = [
 // by hand, which the address asks for with #check, so that a link can
 // open straight into it.
 const modes = {
-  dialogue: { other: 'check', hash: '', print: 'Print answers.txt', switchLabel: 'Check your working' },
-  check: { other: 'dialogue', hash: '#check', print: 'Print the session', switchLabel: 'Back to the calculator' },
+  dialogue: { other: 'check', hash: '' },
+  check: { other: 'dialogue', hash: '#check' },
 };
+// The failure notice (failure.js) in the page's language from now on.
+showFailure.words = (reason) =>
+  // TRANSLATORS: {0} is why, as "it has no WebAssembly" or an error the
+  // browser gives in its own words.
+  /* xgettext:python-brace-format */
+  fill(message('nines cannot run in this browser: {0}. It needs a current browser with JavaScript and WebAssembly turned on.'),
+       reason);
 let mode = location.hash === '#check' ? 'check' : 'dialogue';
 let session = null;
 // Starts the kept session of this tab (or the newest kept one) or, with
-// `fresh`, a new one.
-function begin({ fresh = false } = {}) {
+// `fresh`, a new one; or the session `kept` again.
+function begin({ fresh = false, kept = null } = {}) {
+  labelPage(mode);
   const missing = needs.find(([, has]) => !has());
   if (missing) {
-    showFailure('it has no ' + missing[0]);
+    // TRANSLATORS: {0} is what the browser lacks, as "WebAssembly".
+    /* xgettext:python-brace-format */
+    showFailure(fill(message('it has no {0}'), missing[0]));
     return;
   }
   clearScreen();
   entry.hidden = false;
   saveButton.disabled = printButton.disabled = true;
   saveButton.hidden = mode === 'check';
-  printButton.textContent = modes[mode].print;
-  modeButton.textContent = modes[mode].switchLabel;
   prompt.textContent = '';
   screen.setAttribute('aria-busy', 'true');
-  tell('Starting…');
-  const kept = (!fresh && store.found(mode)) || store.fresh(mode);
-  againButton.hidden = kept.entries.length === 0;
-  session = startSession(kept, store);
+  tellStarting();
+  const shown = kept ?? ((!fresh && store.found(mode)) || store.fresh(mode));
+  againButton.hidden = shown.entries.length === 0;
+  session = startSession(shown, store);
 }
 
 // Does `action`, asking first when it would lose answers not yet saved:
 // inside the page, as a question with two buttons.
 function unlessUnsaved(action, otherwise = () => {}) {
   if (!session?.hasUnsavedAnswers()) return action();
-  document.getElementById('question').textContent = 'answers.txt has answers that are not saved yet.';
-  const yesButton = document.getElementById('confirm-yes');
-  const noButton = document.getElementById('confirm-no');
+  question.textContent = message('answers.txt has answers that are not saved yet.');
   confirmation.hidden = false;
   const answer = (go) => () => {
     confirmation.hidden = true;
-    yesButton.onclick = noButton.onclick = null;
+    confirmYes.onclick = confirmNo.onclick = null;
     if (go) {
       action();
     } else {
@@ -70,9 +79,9 @@ function unlessUnsaved(action, otherwise = () => {}) {
       (entry.hidden ? saveButton : line).focus();
     }
   };
-  yesButton.onclick = answer(true);
-  noButton.onclick = answer(false);
-  noButton.focus();
+  confirmYes.onclick = answer(true);
+  confirmNo.onclick = answer(false);
+  confirmNo.focus();
 }
 
 line.addEventListener('keydown', (event) => {
@@ -166,4 +175,13 @@ modeButton.addEventListener('click', switchMode);
 window.addEventListener('hashchange', () => {
   if ((location.hash === '#check') !== (mode === 'check')) switchMode();
 });
+// A language picked is spoken from then on: the session shown comes back
+// in it, its entries typed again (the question, if asked, is let go).
+languagePicker.addEventListener('change', () => {
+  keepPicked(languagePicker.value);
+  speak(languagePicker.value);
+  confirmation.hidden = true;
+  begin({ kept: session?.kept });
+});
+speak(chooseLanguage());
 begin();

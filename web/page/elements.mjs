@@ -11,3 +11,7 @@ export const printButton = document.getElementById('print');
 export const againButton = document.getElementById('again');
 export const modeButton = document.getElementById('mode');
 export const confirmation = document.getElementById('confirm');
+export const question = document.getElementById('question');
+export const confirmYes = document.getElementById('confirm-yes');
+export const confirmNo = document.getElementById('confirm-no');
+export const languagePicker = document.getElementById('language');

@@ -4,7 +4,9 @@
 // so that an error in that script is told too, and kept to the oldest
 // syntax, so that a browser too old for the page's own script is told too.
 // showFailure is the page's one global: its script (controls.mjs and what
-// it imports) calls it as one.
+// it imports) calls it as one, and words the notice in the page's language
+// (showFailure.words); until then, and in a browser too old for that
+// script, it is told in English.
 function showFailure(reason) {
   if (document.documentElement.dataset.failed) return;
   document.documentElement.dataset.failed = 'yes';
@@ -12,7 +14,7 @@ function showFailure(reason) {
   document.getElementById('screen').setAttribute('aria-busy', 'false');
   const status = document.getElementById('status');
   status.className = 'trouble';
-  status.textContent = 'nines cannot run in this browser: ' + reason +
+  status.textContent = showFailure.words ? showFailure.words(reason) : 'nines cannot run in this browser: ' + reason +
       '. It needs a current browser with JavaScript and WebAssembly turned on.';
 }
 window.addEventListener('error', (event) => showFailure(event.message || 'a script failed'));

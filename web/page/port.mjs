@@ -16,6 +16,8 @@
 //   utcOffset(seconds) -> minutes           how far local time ran ahead of UTC when that
 //                                           reading was made (60 in Paris in winter)
 //   answersPlace() -> text                  the closing screen's line that says where answers.txt is
+//   language() -> code                      the language the page speaks ("en", "it"): the checking
+//                                           session's and the help's (the dialogue is in English)
 //   progress(name, pairsDone)               whose session it is and how many pairs it holds
 //   openAnswers()                           answers.txt is opened, empty
 //   writeAnswers(bytes)                     bytes for answers.txt
@@ -27,6 +29,7 @@
 import { againButton, entry, line, printButton, prompt, saveButton, screen } from './elements.mjs';
 import { promptIn } from './screen.mjs';
 import { drawOnScreen, restoredText, tell, tellKeptNothing, tellsStarting, tellsTrouble } from './view.mjs';
+import { counted, fill, message, spokenCode } from './words.mjs';
 
 // A start that neither reaches the program's first read nor fails within
 // this time is told as a failure, whatever held it up.
@@ -179,8 +182,12 @@ export function startSession(kept, store) {
     },
     // By the button that saves it.
     answersPlace() {
-      return 'Save it with the button "' + saveButton.textContent + '" on this page.';
+      // TRANSLATORS: the closing screen's last line; {0} is the name of the
+      // button "Save answers.txt".
+      /* xgettext:python-brace-format */
+      return fill(message('Save it with the button "{0}" on this page.'), saveButton.textContent);
     },
+    language: spokenCode,
     progress(name, done) {
       kept.name = name;
       kept.done = done;
@@ -198,10 +205,11 @@ export function startSession(kept, store) {
       draw();
       entry.hidden = true;
       screen.setAttribute('aria-busy', 'false');
-      tell((restoredNote ? restoredNote + ' ' : '') + (exitStatus === 0
-          ? 'The session has ended.'
-          : 'The session has ended with an error (exit status ' + exitStatus + ').') +
-          (saveButton.disabled ? '' : ' You can still save or print answers.txt.'));
+      const ending = exitStatus === 0 ? message('The session has ended.')
+        /* xgettext:python-brace-format */
+        : fill(message('The session has ended with an error (exit status {0}).'), exitStatus);
+      const saving = saveButton.disabled ? '' : message('You can still save or print answers.txt.');
+      tell([restoredNote, ending, saving].filter((text) => text).join(' '));
       restoredNote = '';
       if (store.trouble) tellKeptNothing(store.trouble);
       againButton.hidden = false;
@@ -211,11 +219,12 @@ export function startSession(kept, store) {
   };
 
   // Cleared by the program's first read.
-  const startLimit = setTimeout(() => showFailure('it did not start within ' + startLimitSeconds + ' seconds'),
-                                startLimitSeconds * 1000);
+  const tooSlow = counted('it did not start within one second', 'it did not start within {0} seconds', startLimitSeconds);
+  const startLimit = setTimeout(() => showFailure(fill(tooSlow, startLimitSeconds)), startLimitSeconds * 1000);
   createNines({ page, instantiateWasm: instantiateProgram,
                 arguments: kept.mode === 'check' ? ['--check'] : [],
-                onAbort: (what) => showFailure('the program stopped (' + what + ')') })
+                /* xgettext:python-brace-format */
+                onAbort: (what) => showFailure(fill(message('the program stopped ({0})'), what)) })
       .catch((error) => showFailure(String(error)));
 
   // The controls' side.

@@ -17,7 +17,7 @@ export function openStore(places, prefix) {
     try {
       return action();
     } catch (error) {
-      trouble ??= /quota/i.test(error?.name) ? 'its storage is full' : 'it refuses this page its storage';
+      trouble ??= /quota/i.test(error?.name) ? 'full' : 'refused';
       return otherwise;
     }
   };
@@ -62,7 +62,8 @@ export function openStore(places, prefix) {
     for (const old of newestFirst().slice(mostKept)) places.localStorage.removeItem(prefix + old.id);
   };
   return {
-    // Why nothing is kept, or null.
+    // Why nothing is kept: the storage is 'full', or 'refused' to the
+    // page; null while it keeps.
     get trouble() { return trouble; },
     // A new session of `mode`, claimed by this tab.
     fresh(mode) {

@@ -1,8 +1,9 @@
 // What the page shows: the program's text laid out on the screen, one block
 // of paragraphs per stretch the program wrote (screen.mjs says where the
 // paragraphs are), and the status line above it.
-import { entry, now, screen, status } from './elements.mjs';
+import { againButton, entry, now, screen, status } from './elements.mjs';
 import { linesOf, paragraphsOf, splitFinished } from './screen.mjs';
+import { counted, fill, message, spokenCode } from './words.mjs';
 
 function pieceNode({ text, typed }) {
   if (!typed) return document.createTextNode(text);
@@ -67,27 +68,50 @@ export function tell(text, { trouble = false } = {}) {
 // Whether the status line tells of trouble, which stays until it is mended.
 export const tellsTrouble = () => status.className === 'trouble';
 
-// Whether the status line still says the page is starting.
-export const tellsStarting = () => status.textContent === 'Starting…';
+export const tellStarting = () => tell(message('Starting…'));
 
-// Said once, when the browser's storage first refuses the session: why.
+// Whether the status line still says the page is starting.
+export const tellsStarting = () => status.textContent === message('Starting…');
+
+// Said once, when the browser's storage first refuses the session: why
+// (the store's trouble).
 let keptNothingTold = false;
-export function tellKeptNothing(why) {
+export function tellKeptNothing(trouble) {
   if (keptNothingTold) return;
   keptNothingTold = true;
-  tell('This browser keeps no copy of the session (' + why +
-       '): save answers.txt before you leave the page.', { trouble: true });
+  const why = trouble === 'full' ? message('its storage is full') : message('it refuses this page its storage');
+  // TRANSLATORS: {0} is why: "its storage is full", or "it refuses this
+  // page its storage".
+  /* xgettext:python-brace-format */
+  tell(fill(message('This browser keeps no copy of the session ({0}): save answers.txt before you leave the page.'), why),
+       { trouble: true });
 }
 
-// "Restored the session of Ada from 10:42, 3 pairs."
+// "Restored the session of Ada from 10:42, 3 pairs." and how to begin anew.
 export function restoredText(kept) {
   const started = new Date(kept.started);
   const pad = (n) => String(n).padStart(2, '0');
   const today = new Date().toDateString() === started.toDateString();
-  const when = (today ? '' : started.toLocaleDateString('en', { month: 'short', day: 'numeric' }) + ', ') +
+  const when = (today ? '' : started.toLocaleDateString(spokenCode(), { month: 'short', day: 'numeric' }) + ', ') +
       pad(started.getHours()) + ':' + pad(started.getMinutes());
-  const what = kept.mode === 'check' ? 'the checking session from ' + when
-      : (kept.name ? 'the session of ' + kept.name : 'the session') + ' from ' + when + ', ' +
-        kept.done + (kept.done === 1 ? ' pair' : ' pairs');
-  return 'Restored ' + what + '. "Start again" begins a new one.';
+  let restored;
+  if (kept.mode === 'check') {
+    /* xgettext:python-brace-format */
+    restored = fill(message('Restored the checking session from {0}.'), when);
+  } else if (kept.name) {
+    // TRANSLATORS: {1} is the name typed in the session, {2} when it began
+    // ("10:42", or "Mar 3, 10:42"), {0} how many pairs of numbers it holds.
+    /* xgettext:python-brace-format */
+    restored = fill(counted('Restored the session of {1} from {2}, {0} pair.',
+                            'Restored the session of {1} from {2}, {0} pairs.', kept.done), kept.done, kept.name, when);
+  } else {
+    // TRANSLATORS: {1} is when the session began, {0} how many pairs of
+    // numbers it holds.
+    /* xgettext:python-brace-format */
+    restored = fill(counted('Restored the session from {1}, {0} pair.',
+                            'Restored the session from {1}, {0} pairs.', kept.done), kept.done, when);
+  }
+  // TRANSLATORS: {0} is the name of the button "Start again".
+  /* xgettext:python-brace-format */
+  return restored + ' ' + fill(message('"{0}" begins a new one.'), againButton.textContent);
 }
