@@ -75,7 +75,6 @@ class Parser {
  private:
   struct Number {
     Decimal value;
-    bool hasPoint = false;
   };
 
   void refuse(Refusal refusal) {
@@ -319,7 +318,6 @@ class Parser {
     Number n;
     std::size_t places = 0;
     if (!refusal_ && !rest_.empty() && rest_.starts_with(format_.decimalMark)) {
-      n.hasPoint = true;
       rest_.remove_prefix(format_.decimalMark.size());
       while (!rest_.empty() && isDigit(rest_.front())) {
         if (count < digits.size()) digits[count] = rest_.front();
@@ -343,7 +341,7 @@ class Parser {
   // A whole number: an answer of a piece of working.
   DecimalInteger wholeNumber() {
     const Number n = number(kAnswerDigits, true);
-    if (n.hasPoint) refuse(Refusal::pointInWorking);
+    if (n.value.places > 0) refuse(Refusal::pointInWorking);
     return n.value.units;
   }
 

@@ -213,9 +213,9 @@ std::optional<Judgement> judge(const Calculation& c) {
     if (!value) return std::nullopt;
     j.right = *value;
     j.isRight = sameNumber(c.answer, j.right);
-    const std::optional<Decimal> error = subtract(c.answer, j.right);
-    if (!error) return std::nullopt;
-    j.offBy = error->isNegative() ? Decimal{error->units.magnitude(), error->places} : *error;
+    if (const std::optional<Decimal> error = subtract(c.answer, j.right)) {
+      j.offBy = Decimal{error->units.magnitude(), error->places};
+    }
   }
   const CheckForm form = checkFormOf(c);
   j.places = std::max(form.left.places(), form.answer.places);

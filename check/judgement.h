@@ -30,10 +30,10 @@ struct Judgement {
   int places = 0;
   std::vector<int> shifts;
   int answerShift = 0;
-  // How far the answer is from the right one (not for a division), and for
-  // a division whether divisor times quotient plus remainder is the
-  // dividend.
-  Decimal offBy;
+  // How far the answer is from the right one (not for a division; nothing
+  // when lining the two up takes more than kMostDigits digits), and for a
+  // division whether divisor times quotient plus remainder is the dividend.
+  std::optional<Decimal> offBy;
   bool sidesMeet = false;
 };
 

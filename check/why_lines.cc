@@ -137,18 +137,21 @@ void printSwap(std::ostream& out, const Decimal& offBy, int places, const Voice&
   out << (Text().fill(voice(kSwapped), all.front(), voice(*lower), voice(*upper)) << "\n");
 }
 
+// How far off the answer is, where that can be written out, and why nines
+// cannot see it.
 void printOffBy(std::ostream& out, const Judgement& j, const Voice& voice) {
   const std::string_view mark = voice.numbers().decimalMark;
-  Text text;
-  if (j.places == 0) {
-    text.fill(voice(kOffBy), sentenceText(j.offBy, mark));
-  } else {
-    const std::optional<DecimalInteger> units = unitsAt(j.offBy, j.places);
-    if (!units) return;
-    text.fill(voice(kOffByInUnits), sentenceText(j.offBy, mark),
-              sentenceText({DecimalInteger(1), j.places}, mark), DigitText(*units).view());
+  const std::optional<DecimalInteger> units =
+      j.offBy ? unitsAt(*j.offBy, j.places) : std::nullopt;
+  if (units && j.places == 0) {
+    out << (Text().fill(voice(kOffBy), sentenceText(*j.offBy, mark)) << "\n");
+  } else if (units) {
+    out << (Text().fill(voice(kOffByInUnits), sentenceText(*j.offBy, mark),
+                        sentenceText({DecimalInteger(1), j.places}, mark),
+                        DigitText(*units).view())
+            << "\n");
   }
-  out << (text << "\n") << voice(j.elevensCloses ? kNeitherCanSee : kNinesCannotSee) << "\n";
+  out << voice(j.elevensCloses ? kNeitherCanSee : kNinesCannotSee) << "\n";
 }
 
 // How a point is placed, for the kind of calculation it is.
@@ -249,7 +252,7 @@ void printWhyLines(std::ostream& out, const Calculation& c, const Judgement& j,
   if (j.ninesCloses) {
     printOffBy(out, j, voice);
     if (shifted && !point) printSlide(out, c.answer, j.right, voice);
-    if (!shifted) printSwap(out, j.offBy, j.places, voice);
+    if (!shifted && j.offBy) printSwap(out, *j.offBy, j.places, voice);
   }
   if (shifted && point) printPointRule(out, c, j.right.places, voice);
 }

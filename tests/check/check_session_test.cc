@@ -131,6 +131,13 @@ TEST(CheckSessionTest, VerdictsRefusalsEndsAndFailures) {
        false},
       {"100 / 8 = 12", "Right as a whole number, but the division\ndoes not end: write r 4 after it.\n",
        false},
+      // A point moved in a product of 76 digits: how far off it is would
+      // take 78 digits to write, but the judgement is given.
+      {std::string(38, '9') + " * " + std::string(38, '9') + " = " + std::string(37, '9') + "8" +
+           std::string(36, '0') + ".01",
+       "And of 11, so neither check can see it.\n"
+       "The digits are right; the point is misplaced.\n",
+       false},
       // Columns and whole expressions: each number with its chain, and the
       // check line in the expression's shape.
       {"12 + 345 + 6789 = 7146",
@@ -319,8 +326,8 @@ TEST(CheckSessionTest, VerdictsRefusalsEndsAndFailures) {
     }
     // The page shows 46 columns on a 360 px phone: the words fit there
     // whole (a chain, after its tabs, follows the page's narrower stops;
-    // what follows a prompt stands under the line typed at it; an answer
-    // is as long as its number).
+    // what follows a prompt stands under the line typed at it; a number,
+    // and an answer, is as long as its digits).
     std::istringstream lines(shown);
     for (std::string line; std::getline(lines, line);) {
       const std::size_t prompt = line.find("> ");
@@ -329,7 +336,9 @@ TEST(CheckSessionTest, VerdictsRefusalsEndsAndFailures) {
       }
       const auto characters = std::count_if(line.begin(), line.end(),
                                             [](char byte) { return (byte & 0xC0) != 0x80; });
-      if (!line.starts_with('\t') && !line.starts_with("Your answer is wrong: the answer is ")) {
+      const bool number = line.find_first_not_of(" -0123456789.") == std::string::npos;
+      if (!line.starts_with('\t') && !number &&
+          !line.starts_with("Your answer is wrong: the answer is ")) {
         EXPECT_LE(characters, 46) << line;
       }
     }
