@@ -19,10 +19,11 @@ const statusOf = (session) => session.evaluate(() => document.getElementById('st
 const shown = (session, selector) =>
   session.evaluate((selector) => document.querySelector(selector).getClientRects().length > 0, selector);
 
-// The page, in the checking session, as a link with #check opens it.
-async function openChecking(lane, options = {}) {
+// The page, in the checking session, as a link with #check opens it (or
+// with ?lang=de#check, in German).
+async function openChecking(lane, options = {}, address = '#check') {
   const session = await lane.open(options);
-  await session.evaluate(() => history.replaceState(null, '', '#check'));
+  await session.evaluate((address) => history.replaceState(null, '', address), address);
   await session.reload();
   return session;
 }
@@ -56,6 +57,9 @@ inEveryEngine((lane) => {
       { name: 'before a name', typed: ['a', 'b'], lose: (session) => session.reload().then(() => session),
         told: /^Restored the session from \d\d:\d\d, 0 pairs\./ },
       { name: 'a checking session', checking: true, typed: [calculation],
+        lose: (session) => session.reload().then(() => session),
+        told: /^Restored the checking session from \d\d:\d\d\./ },
+      { name: 'a checking session in the middle of its working', checking: true, typed: ['9866 * 168', '78928'],
         lose: (session) => session.reload().then(() => session),
         told: /^Restored the checking session from \d\d:\d\d\./ },
     ];
@@ -159,19 +163,65 @@ inEveryEngine((lane) => {
     }
   });
 
-  // A link ending in #check opens straight into checking; a calculation
-  // gets its verdicts.
-  test('a link with #check opens the checking session', lane.needs(), async () => {
-    const session = await openChecking(lane);
-    assert.match(await session.screenText(), /^Check your own working\. Type a calculation\na line, as A op B = C;/);
-    assert.equal(await session.evaluate(() => document.getElementById('mode').textContent), 'Back to the calculator');
-    await session.typeLine(calculation);
-    const screen = await session.screenText();
-    assert.ok(screen.includes(`\n> ${calculation}\n`), 'the calculation is not where it was read');
-    for (const verdict of ['Casting out nines finds no error.', 'Casting out elevens finds an error.',
-                           'Your answer is wrong: the answer is -1657488.']) {
-      assert.ok(screen.includes(`\n${verdict}\n`), `no "${verdict}"`);
+  // A language picked is spoken at once: the session comes back in it, its
+  // lines typed again; the pick holds over a reload, in place of the
+  // address's language.
+  test('a language picked is spoken at once and kept', lane.needs(), async () => {
+    const session = await openChecking(lane, {}, '?lang=de#check');
+    await session.typeLine('25 * 13 = 326');
+    await session.evaluate(() => {
+      const picker = document.querySelector('select[aria-label="Sprache"]');
+      picker.value = 'it';
+      picker.dispatchEvent(new Event('change'));
+    });
+    await session.settled();
+    const picked = await session.screenText();
+    for (const line of ['Controlla i tuoi calcoli. Scrivi un calcolo', '> 25 * 13 = 326', 'La prova del nove trova un errore.']) {
+      assert.ok(picked.includes(`${line}\n`), `no "${line}"`);
     }
+    await session.reload();
+    assert.equal(await session.screenText(), picked);
+    assert.deepEqual(await session.evaluate(() => [document.documentElement.lang, location.search]), ['it', '']);
     await session.close();
+  });
+
+  // A link ending in #check opens straight into checking, in the language
+  // its ?lang= asks for, else the browser's; each line typed is read at the
+  // prompt shown before the entry, and a calculation gets its verdicts.
+  describe('a link with #check opens the checking session', () => {
+    const rows = [
+      { name: 'a calculation', typed: [calculation], prompts: ['> '],
+        verdicts: ['Casting out nines finds no error.', 'Casting out elevens finds an error.',
+                   'Your answer is wrong: the answer is -1657488.'] },
+      { name: 'a long multiplication, line by line', typed: ['9866 * 168', '78928', '59186', '9866', '= 1657488'],
+        prompts: ['> ', 'line 1> ', 'line 2> ', 'line 3> ', 'line 4> '],
+        verdicts: ['Your working goes wrong at line 2.', 'It should be 9866 \u00d7 6 = 59196, or 591960\nset in its place.',
+                   'Nines on that line alone finds the error.'] },
+      { name: 'in German, as ?lang=de asks', address: '?lang=de#check', typed: [calculation], prompts: ['> '],
+        lang: 'de', heading: /^Prüfe deine Rechnungen\. Gib eine Rechnung\n/, button: 'Zurück zum Rechner',
+        verdicts: ['Die Neunerprobe findet keinen Fehler.', 'Die Elferprobe findet einen Fehler.',
+                   'Falsch: Das richtige Ergebnis ist -1657488.'] },
+      { name: 'in Portuguese, the browser\'s first language it speaks', typed: [],
+        initScript: 'Object.defineProperty(navigator, "languages", { get: () => ["ja", "pt-BR", "en"] });',
+        lang: 'pt', heading: /^Verifica as contas feitas à mão\. /, button: 'Voltar à calculadora' },
+    ];
+    for (const { name, address, initScript, typed, prompts = [], verdicts = [], lang = 'en',
+                 heading = /^Check your own working\. Type a calculation\na line, as A op B = C;/,
+                 button = 'Back to the calculator' } of rows) {
+      test(name, lane.needs(), async () => {
+        const session = await openChecking(lane, initScript ? { initScript } : {}, address);
+        assert.match(await session.screenText(), heading);
+        assert.deepEqual(await session.evaluate(() => [document.documentElement.lang, document.getElementById('mode').textContent]),
+                         [lang, button]);
+        for (const [index, line] of typed.entries()) {
+          assert.equal(await session.evaluate(() => document.getElementById('now').textContent), prompts[index]);
+          await session.typeLine(line);
+          assert.ok((await session.screenText()).includes(`\n${prompts[index]}${line}\n`), `"${line}" is not where it was read`);
+        }
+        const screen = await session.screenText();
+        for (const verdict of verdicts) assert.ok(screen.includes(`\n${verdict}\n`), `no "${verdict}"`);
+        await session.close();
+      });
+    }
   });
 });

@@ -470,6 +470,20 @@ inEveryEngine((lane) => {
     });
   }
 
+  // In each language the page speaks, its checking session, a calculation
+  // judged, holds nothing axe-core finds.
+  test('the page is reachable in every language', lane.needs(), async () => {
+    const session = await lane.open();
+    for (const lang of ['it', 'fr', 'es', 'pt', 'de']) {
+      await session.evaluate((lang) => history.replaceState(null, '', `?lang=${lang}#check`), lang);
+      await session.reload();
+      await session.typeLine('23 * 14 = 232');
+      assert.equal(await session.evaluate(() => document.documentElement.lang), lang);
+      assert.deepEqual(await axeViolations(session), [], lang);
+    }
+    await session.close();
+  });
+
   // What the page keeps, through each storage step, is what a person's
   // browser keeps: localStorage for the browser's profile, sessionStorage
   // for the tab.
