@@ -410,7 +410,13 @@ std::optional<Operation> Calculation::operation() const {
   return std::nullopt;
 }
 
-Reading readCalculation(std::string_view line, const NumberFormat& format) {
+namespace {
+
+// What every line is checked for before it is read: its length, that it
+// is text, that it holds more than blanks, and whether it is "x". Returns
+// the line without the blanks around it (and a CR that ends it), or what
+// it is instead.
+std::variant<std::string_view, Finish, Refusal> trimmedLine(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   if (console::countCharacters(line) > kLineCharacters) return Refusal::tooLong;
   if (!console::isPrintableText(line)) return Refusal::notText;
@@ -418,18 +424,32 @@ Reading readCalculation(std::string_view line, const NumberFormat& format) {
   if (first == std::string_view::npos) return Refusal::blank;
   const std::string_view trimmed = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
   if (trimmed == "x") return Finish{};
-  return Parser(trimmed, format).calculation();
+  return trimmed;
+}
+
+// The reading of a line that is not to be read further: "x" or a refusal.
+template <class Result>
+Result stopped(const std::variant<std::string_view, Finish, Refusal>& line) {
+  if (std::holds_alternative<Finish>(line)) return Finish{};
+  return std::get<Refusal>(line);
+}
+
+}  // namespace
+
+Reading readCalculation(std::string_view line, const NumberFormat& format) {
+  const auto trimmed = trimmedLine(line);
+  if (const std::string_view* text = std::get_if<std::string_view>(&trimmed)) {
+    return Parser(*text, format).calculation();
+  }
+  return stopped<Reading>(trimmed);
 }
 
 WorkingLine readWorkingLine(std::string_view line, bool division, const NumberFormat& format) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  if (console::countCharacters(line) > kLineCharacters) return Refusal::tooLong;
-  if (!console::isPrintableText(line)) return Refusal::notText;
-  const std::size_t first = line.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return Refusal::blank;
-  const std::string_view trimmed = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
-  if (trimmed == "x") return Finish{};
-  return Parser(trimmed, format).workingLine(division);
+  const auto trimmed = trimmedLine(line);
+  if (const std::string_view* text = std::get_if<std::string_view>(&trimmed)) {
+    return Parser(*text, format).workingLine(division);
+  }
+  return stopped<WorkingLine>(trimmed);
 }
 
 }  // namespace nines::check

@@ -113,6 +113,21 @@ Text writeAsText(const WriteAs& refusal, const Voice& voice) {
   return Text().fill(voice(kWriteAs), shown);
 }
 
+// Tells what is wrong with the line, if the reading refuses it; returns
+// whether it did.
+template <class Reading>
+bool toldRefusal(const Reading& reading, std::ostream& out, const Voice& voice) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&reading)) {
+    out << (refusalText(*refusal, voice) << "\n");
+    return true;
+  }
+  if (const WriteAs* writeAs = std::get_if<WriteAs>(&reading)) {
+    out << (writeAsText(*writeAs, voice) << "\n");
+    return true;
+  }
+  return false;
+}
+
 // A line read while a piece of working is under way: its next line, its
 // answer (which ends it), or a refusal. Returns false at "x".
 bool readWorking(std::string_view typed, bool whole, std::optional<Working>& working,
@@ -121,11 +136,8 @@ bool readWorking(std::string_view typed, bool whole, std::optional<Working>& wor
                                   ? readWorkingLine(typed, working->isDivision(), voice.numbers())
                                   : WorkingLine(Refusal::tooLong);
   if (std::holds_alternative<Finish>(reading)) return false;
-  if (const Refusal* refusal = std::get_if<Refusal>(&reading)) {
-    out << (refusalText(*refusal, voice) << "\n");
-  } else if (const WriteAs* writeAs = std::get_if<WriteAs>(&reading)) {
-    out << (writeAsText(*writeAs, voice) << "\n");
-  } else if (const WorkingNumber* number = std::get_if<WorkingNumber>(&reading)) {
+  if (toldRefusal(reading, out, voice)) return true;
+  if (const WorkingNumber* number = std::get_if<WorkingNumber>(&reading)) {
     if (working->isFull()) {
       out << (Text().fill(voice(kWorkingEnds), kWorkingLines) << "\n");
       working.reset();
@@ -147,11 +159,8 @@ bool readCalculationLine(std::string_view typed, bool whole, std::optional<Worki
                          std::ostream& out, const Voice& voice) {
   const Reading reading = whole ? readCalculation(typed, voice.numbers()) : Reading(Refusal::tooLong);
   if (std::holds_alternative<Finish>(reading)) return false;
-  if (const Refusal* refusal = std::get_if<Refusal>(&reading)) {
-    out << (refusalText(*refusal, voice) << "\n");
-  } else if (const WriteAs* writeAs = std::get_if<WriteAs>(&reading)) {
-    out << (writeAsText(*writeAs, voice) << "\n");
-  } else if (const WorkingStart* start = std::get_if<WorkingStart>(&reading)) {
+  if (toldRefusal(reading, out, voice)) return true;
+  if (const WorkingStart* start = std::get_if<WorkingStart>(&reading)) {
     working.emplace(*start);
     working->printIntroduction(out, voice);
   } else {
