@@ -7,23 +7,27 @@
 # Usage: cmake -DLANGUAGES=it,fr -DPO_DIR=dir -DOUTPUT=file -P MakeCatalogs.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# One entry's fields, written as a C++ initializer; nothing for the header
-# or an entry without a translation.
+# One entry's fields, written as a C++ initializer; nothing for the header,
+# an entry without a translation, or one that only the page's scripts use
+# (the page has catalogs of its own). A text with a count has its forms in
+# one string, each after a NUL.
 function(write_entry out)
-  if(entry_id STREQUAL "" OR entry_fuzzy)
+  if(entry_id STREQUAL "" OR entry_fuzzy OR NOT entry_used)
     set(${out} "" PARENT_SCOPE)
     return()
   endif()
-  set(strings "")
-  foreach(n 0 1 2 3)
-    string(APPEND strings "\"${entry_str${n}}\", ")
+  set(strings "\"${entry_str0}\"")
+  foreach(n 1 2 3)
+    if(NOT entry_str${n} STREQUAL "")
+      string(APPEND strings " \"\\0\" \"${entry_str${n}}\"")
+    endif()
   endforeach()
-  set(${out} "    {\"${entry_ctxt}\", \"${entry_id}\", \"${entry_plural}\", {${strings}}},\n"
+  set(${out} "    {\"${entry_ctxt}\", \"${entry_id}\", \"${entry_plural}\", ${strings}sv},\n"
       PARENT_SCOPE)
 endfunction()
 
 macro(clear_entry)
-  foreach(field ctxt id plural str0 str1 str2 str3 fuzzy)
+  foreach(field ctxt id plural str0 str1 str2 str3 fuzzy used)
     set(entry_${field} "")
   endforeach()
   set(field "")
@@ -54,6 +58,9 @@ foreach(language IN LISTS languages)
       clear_entry()
     elseif(line MATCHES "^#,.*fuzzy")
       set(entry_fuzzy TRUE)
+    elseif(line MATCHES "^#:" AND line MATCHES " [^w]|  w[^e]| we[^b]| web[^/]")
+      # Where the text is used: somewhere but the page's scripts.
+      set(entry_used TRUE)
     elseif(line MATCHES "^#")
       # A comment, or an obsolete entry.
     elseif(line MATCHES "^msgctxt \"(.*)\"$")
@@ -89,7 +96,7 @@ endforeach()
 file(WRITE "${OUTPUT}.new"
   "// The catalogs of po/*.po, made by po/MakeCatalogs.cmake: do not edit.\n"
   "#include \"po/catalog.h\"\n\n"
-  "namespace nines::po {\nnamespace {\n\n"
+  "namespace nines::po {\nnamespace {\n\nusing namespace std::literals;\n\n"
   "${tables}"
   "constexpr Catalog kCatalogs[] = {\n${list}};\n\n"
   "}  // namespace\n\n"

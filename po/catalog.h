@@ -7,7 +7,6 @@
 #ifndef NINES_PO_CATALOG_H_
 #define NINES_PO_CATALOG_H_
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -41,8 +40,13 @@ consteval CountedMessage counted(std::string_view one, std::string_view many) {
 struct Entry {
   std::string_view context;
   std::string_view english;
-  std::string_view englishPlural;                 // empty for a text with no count
-  std::array<std::string_view, 4> translations;   // msgstr, or msgstr[0] to [3]
+  std::string_view englishPlural;  // empty for a text with no count
+  // msgstr, or msgstr[0], msgstr[1], ... each after a NUL.
+  std::string_view translations;
+
+  // The translation for the plural form `index` (0 for a text with no
+  // count); empty when the entry has none.
+  std::string_view translation(std::size_t index) const;
 };
 
 // A language's catalog: its code, its plural rule (which of the

@@ -28,16 +28,17 @@ TEST(CatalogTest, EveryTranslationKeepsItsPlaceholders) {
     SCOPED_TRACE(catalog.code);
     for (const Entry& entry : catalog.entries) {
       SCOPED_TRACE(entry.english);
-      ASSERT_FALSE(entry.translations[0].empty()) << "not translated";
+      ASSERT_FALSE(entry.translation(0).empty()) << "not translated";
       if (entry.englishPlural.empty()) {
-        EXPECT_EQ(placeholders(entry.translations[0]), placeholders(entry.english));
+        EXPECT_EQ(placeholders(entry.translation(0)), placeholders(entry.english));
         continue;
       }
       // A form may leave out the count it stands for ("one place"), but no
       // other placeholder.
       const std::set<std::string> all = placeholders(entry.englishPlural);
-      for (const std::string_view form : entry.translations) {
-        if (form.empty()) continue;
+      EXPECT_FALSE(entry.translation(1).empty()) << "no plural form";
+      for (std::size_t index = 0; !entry.translation(index).empty(); ++index) {
+        const std::string_view form = entry.translation(index);
         std::set<std::string> kept = placeholders(form);
         kept.insert("{0}");
         EXPECT_EQ(kept, all) << form;

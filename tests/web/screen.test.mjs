@@ -97,6 +97,19 @@ for (const { name, golden } of await recordings()) {
 // heading, or after the refusal of a line or the verdicts on a calculation;
 // and for each line of working with the line's number before "> ", in the
 // language it speaks.
+// The drawings of the four digits under a check line, in the ways schools
+// draw them, are kept from screen readers, and no line beside them.
+test('the digits\' drawings', () => {
+  const drawings = ['  7 | 4\n ---+---\n  1 | 2\n', '  \\ 7 /\n 1 \\ / 2\n   / \\\n  / 4 \\\n',
+                    '     1\n     |\n 7 --+-- 4\n     |\n     2\n'];
+  for (const drawing of drawings) {
+    const text = `\t\t\t\t\tcio\u00e8 = (7 * 4)  ->  28  ->  1.\n\n${drawing}\n 326\n`;
+    const drawn = linesOf([{ text, typed: false }]).map((line) => line.drawn);
+    const count = drawing.split('\n').length - 1;
+    assert.deepEqual(drawn, [false, false, ...Array(count).fill(true), false, false], drawing);
+  }
+});
+
 test('the checking session\'s prompts', () => {
   const cases = [
     { written: 'Check your own working. Type a calculation\na line, as A op B = C; nines checks it by\n' +

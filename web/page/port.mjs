@@ -181,11 +181,10 @@ export function startSession(kept, store) {
       return -(zones.get(seconds) ?? new Date(seconds * 1000).getTimezoneOffset());
     },
     // By the button that saves it.
+    // The dialogue's closing screen is English in every language: the line
+    // names the button as the page shows it.
     answersPlace() {
-      // TRANSLATORS: the closing screen's last line; {0} is the name of the
-      // button "Save answers.txt".
-      /* xgettext:python-brace-format */
-      return fill(message('Save it with the button "{0}" on this page.'), saveButton.textContent);
+      return fill('Save it with the button "{0}" on this page.', saveButton.textContent);
     },
     language: spokenCode,
     progress(name, done) {

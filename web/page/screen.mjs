@@ -8,6 +8,20 @@
 // for the eye, kept from screen readers, whose users hear the words.
 export const isDrawnOnly = (line) => /^(\+(--\+)+|.*-->\|.*)$/.test(line);
 
+// A line of the drawing of casting out nines' four digits that a checking
+// session makes in some languages under an operation's check line: the
+// grid, the X or the cross. Its digits are in the check line's words; the
+// drawing is for the eye.
+const digitsDrawing = [
+  /^  \d \| \d$/, /^ ---\+---$/,
+  /^  \\ \d \/$/, /^ \d \\ \/ \d$/, /^   \/ \\$/, /^  \/ \d \\$/,
+  /^     \|$/, /^ \d --\+-- \d$/,
+];
+const isDigitsDrawing = (line) => digitsDrawing.some((pattern) => pattern.test(line));
+// The cross's top and bottom digit, alone on its line, drawn only beside
+// the cross's stem.
+const isCrossEnd = (line) => /^     \d$/.test(line);
+
 // The line of the joining word "or", between the two forms of the quotient.
 export const joinsForms = (line) => /^\s*or$/.test(line);
 
@@ -45,7 +59,8 @@ export function linesOf(pieces) {
   const lines = [];
   let line = { text: '', parts: [] };
   const endLine = () => {
-    lines.push({ ...line, drawn: isDrawnOnly(line.text.replace(/\n$/, '')) });
+    const text = line.text.replace(/\n$/, '');
+    lines.push({ ...line, drawn: isDrawnOnly(text) || isDigitsDrawing(text) });
     line = { text: '', parts: [] };
   };
   for (const piece of pieces) {
@@ -59,6 +74,10 @@ export function linesOf(pieces) {
     }
   }
   if (line.text) endLine();
+  lines.forEach((each, at) => {
+    const beside = [lines[at - 1], lines[at + 1]].some((other) => other?.text === '     |\n');
+    if (isCrossEnd(each.text.replace(/\n$/, '')) && beside) each.drawn = true;
+  });
   return lines;
 }
 
