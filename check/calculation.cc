@@ -16,15 +16,6 @@ using Kind = Expression::Kind;
 constexpr std::string_view kTimes = "\u00d7";      // ×
 constexpr std::string_view kDividedBy = "\u00f7";  // ÷
 
-// A number's digits and sign as the value type's text constructor takes
-// them.
-DecimalInteger integerOf(char sign, std::string_view digits) {
-  std::array<char, kAnswerDigits + 2> text{};
-  text[0] = sign;
-  std::copy(digits.begin(), digits.end(), text.begin() + 1);
-  return DecimalInteger(text.data());
-}
-
 // Walks a line from the left. The first mistake is kept and ends the walk:
 // each step after it does nothing.
 class Parser {
@@ -334,7 +325,7 @@ class Parser {
     checkAfterNumber(remainderMayFollow);
     if (count > maxDigits) refuse(Refusal::tooManyDigits);
     if (refusal_) return {};
-    n.value = {integerOf(sign, {digits.data(), count}), static_cast<int>(places)};
+    n.value = {fromDigits({digits.data(), count}, sign == '-'), static_cast<int>(places)};
     return n;
   }
 
@@ -373,7 +364,7 @@ class Parser {
     if (!rest_.empty() && !isBlank(rest_.front())) refuse(Refusal::notOneNumber);
     if (count > kAnswerDigits) refuse(Refusal::tooManyDigits);
     if (refusal_) return DecimalInteger(0);
-    return integerOf('+', {digits.data(), count});
+    return fromDigits({digits.data(), count}, false);
   }
 
   // Two whole numbers multiplied or divided, with no answer, start a piece

@@ -9,15 +9,6 @@
 namespace nines::check {
 namespace {
 
-// The value's digits and sign as text, for the value type's text
-// constructor.
-DecimalInteger fromDigits(std::string_view digits, bool negative) {
-  std::array<char, kDigitCount + 2> text{};
-  text[0] = negative ? '-' : '+';
-  std::copy(digits.begin(), digits.end(), text.begin() + 1);
-  return DecimalInteger(text.data());
-}
-
 int significantDigits(const DecimalInteger& x) { return x.countSignificantDigits(); }
 
 std::optional<Decimal> fitting(const DecimalInteger& units, int places) {
@@ -47,6 +38,14 @@ Parts partsOf(std::string_view digits, int places) {
 }
 
 }  // namespace
+
+DecimalInteger fromDigits(std::string_view digits, bool negative) {
+  assert(digits.size() <= kDigitCount && "the digits must fit the record");
+  std::array<char, kDigitCount + 2> text{};
+  text[0] = negative ? '-' : '+';
+  std::copy(digits.begin(), digits.end(), text.begin() + 1);
+  return DecimalInteger(text.data());
+}
 
 DecimalInteger powerOfTen(int n) {
   assert(n >= 0 && n < kDigitCount && "10^n must fit the record");

@@ -69,6 +69,9 @@ Text sentenceText(const Decimal& x, std::string_view decimalMark = ".");
 // writes one ("0 ").
 Text valueText(const Decimal& x, int zeros = 0, std::string_view decimalMark = ".");
 
+// The number of `digits` (at most kDigitCount), negative or not.
+DecimalInteger fromDigits(std::string_view digits, bool negative);
+
 // 10^n, for 0 <= n < kDigitCount.
 DecimalInteger powerOfTen(int n);
 
