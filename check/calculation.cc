@@ -204,9 +204,8 @@ class Parser {
       if (!take(")")) refuse(rest_.empty() || rest_.starts_with('=') ? Refusal::parentheses
                                                                      : Refusal::operation);
       if (refusal_) return 0;
-      Expression::Node node = e.node(inner);
-      node.parenthesized = true;
-      return e.add(std::move(node));
+      e.parenthesize(inner);
+      return inner;
     }
     if (rest_.starts_with(')')) {
       refuse(Refusal::shape);

@@ -32,9 +32,7 @@ std::vector<Decimal> Expression::numbers() const {
   return found;
 }
 
-// From the tree, not from every node added: a number typed in parentheses
-// is added twice, bare and then parenthesized, and only the second is a
-// part of the tree.
+// Left to right through the tree, as typed.
 void Expression::collectNumbers(std::size_t index, std::vector<Decimal>& found) const {
   const Node& node = nodes_[index];
   if (node.kind == Kind::number) found.push_back(node.number);

@@ -45,6 +45,8 @@ class Expression {
 
   // Adds a node and returns its index; the last one added is the root.
   std::size_t add(Node node);
+  // Marks a node as typed in parentheses.
+  void parenthesize(std::size_t index) { nodes_[index].parenthesized = true; }
 
   const Node& node(std::size_t index) const { return nodes_[index]; }
   std::size_t root() const { return nodes_.size() - 1; }
