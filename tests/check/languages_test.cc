@@ -4,7 +4,6 @@
 // English sentence left, and the four digits drawn where its schools put
 // them.
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -120,13 +119,31 @@ const std::vector<LanguageCase> kLanguages = {
             "an seine Stelle gerückt.", "Die Neunerprobe dieser Zeile findet ihn."}})},
 };
 
-// The lines a session writes, each without the prompt it follows.
+// The lines a session writes, each without the prompt it follows ("> ",
+// or a line of working's, "riga 3> ").
 std::vector<std::string> linesOf(const std::string& shown) {
-  static const std::regex kPrompt("^[^ ]* ?[0-9]*> ");
   std::vector<std::string> lines;
   std::istringstream in(shown);
-  for (std::string line; std::getline(in, line);) lines.push_back(std::regex_replace(line, kPrompt, ""));
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t prompt = line.find("> ");
+    const bool prompted = prompt != std::string::npos &&
+                          line.find_first_not_of("0123456789 ", line.find(' ') + 1) == prompt &&
+                          line.find(' ') < prompt;
+    if (line.starts_with("> ")) line.erase(0, 2);
+    if (prompted) line.erase(0, prompt + 2);
+    lines.push_back(line);
+  }
   return lines;
+}
+
+// Whether a line holds a word: three letters in a row.
+bool hasWord(const std::string& line) {
+  int run = 0;
+  for (const char c : line) {
+    run = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? run + 1 : 0;
+    if (run == 3) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> session(const std::string& input, const po::Language& language) {
@@ -153,7 +170,7 @@ TEST(LanguagesTest, EachLanguageAnswersInItsWordsAndDrawsItsDigits) {
     // Every sentence English has is said another way, and fits a phone.
     std::set<std::string> english;
     for (const std::string& line : session(typed("r"), po::Language::english())) {
-      if (std::regex_search(line, std::regex("[A-Za-z]{3}"))) english.insert(line);
+      if (hasWord(line)) english.insert(line);
     }
     for (const std::string& line : lines) {
       EXPECT_FALSE(english.contains(line)) << "left in English: " << line;

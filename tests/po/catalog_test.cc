@@ -1,7 +1,6 @@
 // What every catalog the build made must hold: a translation of every text,
 // with the same placeholders as the English, and a way of writing numbers
 // that the reader can tell apart.
-#include <regex>
 #include <set>
 #include <string>
 
@@ -12,13 +11,13 @@
 namespace nines::po {
 namespace {
 
+// The placeholders {0}, {1}, ... that a text holds.
 std::set<std::string> placeholders(std::string_view text) {
-  static const std::regex kPlaceholder("\\{[0-9]\\}");
   std::set<std::string> found;
-  const std::string copy(text);
-  for (auto it = std::sregex_iterator(copy.begin(), copy.end(), kPlaceholder);
-       it != std::sregex_iterator(); ++it) {
-    found.insert(it->str());
+  for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+    if (at + 2 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}') {
+      found.insert(std::string(text.substr(at, 3)));
+    }
   }
   return found;
 }
