@@ -37,6 +37,19 @@ Parts partsOf(std::string_view digits, int places) {
   return parts;
 }
 
+// Adds `digits` with `mark` before their last `places`: zeros before them
+// as they need ("0.05" for 5 and 2 places), none after.
+void appendWithPoint(Text& text, std::string_view digits, std::size_t places,
+                     std::string_view mark) {
+  if (digits.size() > places) {
+    text << digits.substr(0, digits.size() - places) << mark << digits.substr(digits.size() - places);
+    return;
+  }
+  text << '0' << mark;
+  for (std::size_t i = digits.size(); i < places; ++i) text << '0';
+  text << digits;
+}
+
 }  // namespace
 
 DecimalInteger fromDigits(std::string_view digits, bool negative) {
@@ -154,12 +167,8 @@ Text sentenceText(const Decimal& x, std::string_view decimalMark) {
   Text text;
   if (shortest.isNegative()) text << '-';
   if (places == 0) return text << all;
-  if (all.size() <= places) {
-    text << '0' << decimalMark;
-    for (std::size_t i = all.size(); i < places; ++i) text << '0';
-    return text << all;
-  }
-  return text << all.substr(0, all.size() - places) << decimalMark << all.substr(all.size() - places);
+  appendWithPoint(text, all, places, decimalMark);
+  return text;
 }
 
 Text valueText(const Decimal& x, int zeros, std::string_view decimalMark) {
@@ -173,13 +182,7 @@ Text valueText(const Decimal& x, int zeros, std::string_view decimalMark) {
     return text << (x.units.isNonNegative() ? ' ' : '-') << all;
   }
   text << (x.units.isNonNegative() ? ' ' : '-');
-  if (all.size() <= places) {
-    text << '0' << decimalMark;
-    for (std::size_t i = all.size(); i < places; ++i) text << '0';
-    text << all;
-  } else {
-    text << all.substr(0, all.size() - places) << decimalMark << all.substr(all.size() - places);
-  }
+  appendWithPoint(text, all, places, decimalMark);
   for (int i = 0; i < zeros; ++i) text << '0';
   return text;
 }
