@@ -33,9 +33,9 @@ class Parser {
     if (!refusal_ && c.left.rootNode().kind == Kind::number) refuse(Refusal::shape);
     expect("=");
     const bool division = !refusal_ && c.isDivision();
-    c.answer = number(kAnswerDigits, division).value;
+    c.answer = number(kAnswerDigits, division);
     if (division && remainderMark()) {
-      c.remainder = number(kAnswerDigits, false).value;
+      c.remainder = number(kAnswerDigits, false);
       c.remainderTyped = true;
     }
     endOfLine();
@@ -64,10 +64,6 @@ class Parser {
   }
 
  private:
-  struct Number {
-    Decimal value;
-  };
-
   void refuse(Refusal refusal) {
     if (!refusal_) refusal_ = refusal;
   }
@@ -211,9 +207,9 @@ class Parser {
       refuse(Refusal::shape);
       return 0;
     }
-    const Number n = number(kOperandDigits, false);
+    const Decimal n = number(kOperandDigits, false);
     if (refusal_) return 0;
-    return e.add(Expression::Node::of(n.value));
+    return e.add(Expression::Node::of(n));
   }
 
   // What may touch a number's last digit: a blank, "=", an operation or a
@@ -273,11 +269,11 @@ class Parser {
 
   // An optional sign (blanks may follow it), digits and a point as
   // readCalculation says, at most `maxDigits` digits in all.
-  Number number(std::size_t maxDigits, bool remainderMayFollow) {
+  Decimal number(std::size_t maxDigits, bool remainderMayFollow) {
     if (refusal_) return {};
     skipBlanks();
     const std::string_view typed = rest_;
-    Number n = numberOwnWay(maxDigits, remainderMayFollow);
+    const Decimal n = numberOwnWay(maxDigits, remainderMayFollow);
     // A number refused as written in another language's way, with a point
     // for its decimal mark or commas between its groups, is told how this
     // one writes it.
@@ -285,13 +281,13 @@ class Parser {
                              refusal_ == Refusal::markInNumber || refusal_ == Refusal::notADigit;
     if (theOtherWay && !writeAs_ && format_ != NumberFormat{}) {
       Parser english(typed, NumberFormat{});
-      const Number asEnglish = english.number(maxDigits, remainderMayFollow);
-      if (!english.refusal_) writeAs_ = asEnglish.value;
+      const Decimal asEnglish = english.number(maxDigits, remainderMayFollow);
+      if (!english.refusal_) writeAs_ = asEnglish;
     }
     return n;
   }
 
-  Number numberOwnWay(std::size_t maxDigits, bool remainderMayFollow) {
+  Decimal numberOwnWay(std::size_t maxDigits, bool remainderMayFollow) {
     char sign = '+';
     if (!rest_.empty() && (rest_.front() == '+' || rest_.front() == '-')) {
       sign = rest_.front();
@@ -305,7 +301,6 @@ class Parser {
     std::array<char, 4 * kLineCharacters> digits;
     std::size_t count = 0;
     groupedDigits(digits, count);
-    Number n;
     std::size_t places = 0;
     if (!refusal_ && !rest_.empty() && rest_.starts_with(format_.decimalMark)) {
       rest_.remove_prefix(format_.decimalMark.size());
@@ -324,15 +319,14 @@ class Parser {
     checkAfterNumber(remainderMayFollow);
     if (count > maxDigits) refuse(Refusal::tooManyDigits);
     if (refusal_) return {};
-    n.value = {fromDigits({digits.data(), count}, sign == '-'), static_cast<int>(places)};
-    return n;
+    return {fromDigits({digits.data(), count}, sign == '-'), static_cast<int>(places)};
   }
 
   // A whole number: an answer of a piece of working.
   DecimalInteger wholeNumber() {
-    const Number n = number(kAnswerDigits, true);
-    if (n.value.places > 0) refuse(Refusal::pointInWorking);
-    return n.value.units;
+    const Decimal n = number(kAnswerDigits, true);
+    if (n.places > 0) refuse(Refusal::pointInWorking);
+    return n.units;
   }
 
   // A number of a line of working, its sign aside; dots and dashes after
