@@ -324,8 +324,14 @@ class Parser {
 
   // A whole number: an answer of a piece of working.
   DecimalInteger wholeNumber() {
+    const std::string_view before = rest_;
     const Decimal n = number(kAnswerDigits, true);
-    if (n.places > 0) refuse(Refusal::pointInWorking);
+    // Not even a bare point: after digits a line of working's dots stand
+    // for zeros, so "59196." could be either number.
+    const std::string_view typed = before.substr(0, before.size() - rest_.size());
+    if (typed.find(format_.decimalMark) != std::string_view::npos) {
+      refuse(Refusal::pointInWorking);
+    }
     return n.units;
   }
 
